@@ -1,0 +1,75 @@
+#pragma once
+
+// The form description: text in the component library's own syntax, read into a tree of objects and
+// property values. Standard C++ only, so that it can be tested and fuzzed without a window; giving the
+// tree a meaning (creating components, setting properties) is the loader's job.
+//
+//   object Form1: TForm1
+//     Caption = 'Form1'
+//     Font.Style = []
+//     object Image1: TImage
+//       Picture.Data = {
+//         07544269746D6170...
+//       }
+//     end
+//   end
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform::description {
+
+// A bare name used as a value: True, clBtnFace, DEFAULT_CHARSET, Button1Click.
+struct Identifier
+{
+    std::string name;
+    friend bool operator==(const Identifier&, const Identifier&) = default;
+};
+
+// A set: [] or [fsBold, fsItalic].
+struct Set
+{
+    std::vector<std::string> members;
+    friend bool operator==(const Set&, const Set&) = default;
+};
+
+// Binary data written in braces as hex.
+using Binary = std::vector<std::uint8_t>;
+
+using Value = std::variant<std::int64_t, std::string, Identifier, Set, Binary>;
+
+struct Property
+{
+    std::string name; // may be dotted: Font.Height, Picture.Data
+    Value value;
+    int line;         // 1-based line of the property's name
+};
+
+struct Object
+{
+    std::string name;
+    std::string className;
+    int line; // 1-based line of its "object" keyword
+    std::vector<Property> properties;
+    std::vector<Object> children;
+};
+
+class DescriptionError : public std::runtime_error
+{
+public:
+    DescriptionError(int line, const std::string& problem);
+    int line() const noexcept { return line_; }
+
+private:
+    int line_;
+};
+
+// Reads one top-level object and nothing after it but white space. Throws DescriptionError, naming the
+// problem and its line, for anything malformed.
+Object parse(std::string_view text);
+
+} // namespace platform::description
