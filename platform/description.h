@@ -46,7 +46,7 @@ struct Property
 {
     std::string name; // may be dotted: Font.Height, Picture.Data
     Value value;
-    int line;         // 1-based line of the property's name
+    int line; // 1-based line of the property's name
 };
 
 struct Object
@@ -58,6 +58,7 @@ struct Object
     std::vector<Object> children;
 };
 
+// what() reads "line N: problem".
 class DescriptionError : public std::runtime_error
 {
 public:
@@ -68,8 +69,25 @@ private:
     int line_;
 };
 
+// Objects may nest this many levels deep, the top-level object counting as one. Hostile input cannot
+// exhaust the stack.
+inline constexpr int maxDepth = 32;
+
 // Reads one top-level object and nothing after it but white space. Throws DescriptionError, naming the
 // problem and its line, for anything malformed.
+//
+// Keywords (object, end) are case-insensitive, and so are names when checking that no property is given
+// twice in one object and no component name twice in the whole tree. Properties come before nested
+// objects. Values:
+//   integers     -11, +5, $1F, -$10: the full range of std::int64_t, anything beyond it an error
+//   strings      'it''s'#13#10'next' + 'more': quoted parts and #code characters (decimal or $hex code
+//                points, up to $10FFFF and no surrogates) joined without space, or across white space
+//                and lines with '+'; a quoted part ends on its own line; the result is UTF-8
+//   identifiers  True, clBtnFace, Button1Click, and dotted references such as DataModule1.Table1
+//   sets         [] or [fsBold, fsItalic]
+//   binary data  { 0754 4269 ... }, hex digit pairs with white space and lines between them
+// Floating-point numbers, lists in parentheses, collections in angle brackets and inherited or inline
+// objects are refused by name.
 Object parse(std::string_view text);
 
 } // namespace platform::description

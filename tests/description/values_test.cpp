@@ -1,0 +1,102 @@
+#include "platform/description.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace platform::description {
+
+// Readable failure messages for the value kinds of our own.
+void PrintTo(const Identifier& identifier, std::ostream* out)
+{
+    *out << "Identifier " << identifier.name;
+}
+
+void PrintTo(const Set& set, std::ostream* out)
+{
+    *out << "Set [";
+    for (const auto& member : set.members)
+        *out << ' ' << member;
+    *out << " ]";
+}
+
+namespace {
+
+struct ValueCase
+{
+    const char* text; // what follows "Value = "
+    Value expected;
+};
+
+void PrintTo(const ValueCase& valueCase, std::ostream* out)
+{
+    *out << valueCase.text;
+}
+
+class DescriptionValue : public testing::TestWithParam<ValueCase>
+{
+};
+
+TEST_P(DescriptionValue, IsReadAsItsKindAndContent)
+{
+    const auto object = parse("object A: TA\n  Value = " + std::string(GetParam().text) + "\nend\n");
+    ASSERT_EQ(object.properties.size(), 1u);
+    EXPECT_EQ(object.properties[0].value, GetParam().expected);
+}
+
+constexpr auto smallest = std::numeric_limits<std::int64_t>::min();
+constexpr auto largest = std::numeric_limits<std::int64_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Integers, DescriptionValue,
+    testing::Values(ValueCase{"0", std::int64_t{0}}, ValueCase{"-11", std::int64_t{-11}},
+                    ValueCase{"+5", std::int64_t{5}}, ValueCase{"007", std::int64_t{7}},
+                    ValueCase{"$1F", std::int64_t{31}}, ValueCase{"$1f", std::int64_t{31}},
+                    ValueCase{"-$10", std::int64_t{-16}}, ValueCase{"9223372036854775807", largest},
+                    ValueCase{"-9223372036854775808", smallest}, ValueCase{"$7FFFFFFFFFFFFFFF", largest},
+                    ValueCase{"-$8000000000000000", smallest}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, DescriptionValue,
+    testing::Values(ValueCase{"'Form1'", std::string("Form1")}, ValueCase{"''", std::string()},
+                    ValueCase{"'it''s'", std::string("it's")}, ValueCase{"''''", std::string("'")},
+                    ValueCase{"'a'''''", std::string("a''")},
+                    ValueCase{"'  spaced  '", std::string("  spaced  ")}, ValueCase{"#65", std::string("A")},
+                    ValueCase{"#$41#$62", std::string("Ab")},
+                    ValueCase{"'a'#13#10'b'", std::string("a\r\nb")}, ValueCase{"#0", std::string(1, '\0')},
+                    ValueCase{"#233", std::string("\xC3\xA9")}, ValueCase{"#$7FF", std::string("\xDF\xBF")},
+                    ValueCase{"#8364", std::string("\xE2\x82\xAC")},
+                    ValueCase{"#$FFFF", std::string("\xEF\xBF\xBF")},
+                    ValueCase{"#$1F600", std::string("\xF0\x9F\x98\x80")},
+                    ValueCase{"#1114111", std::string("\xF4\x8F\xBF\xBF")},
+                    ValueCase{"'Gr\xC3\xBC\xC3\x9F"
+                              "e'",
+                              std::string("Gr\xC3\xBC\xC3\x9F"
+                                          "e")},
+                    ValueCase{"'ab' +\n    'cd'", std::string("abcd")},
+                    ValueCase{"'ab'\n    + #67 + ''+'d'", std::string("abCd")},
+                    ValueCase{"'{[(<'", std::string("{[(<")}));
+
+INSTANTIATE_TEST_SUITE_P(Identifiers, DescriptionValue,
+                         testing::Values(ValueCase{"True", Identifier{"True"}},
+                                         ValueCase{"clBtnFace", Identifier{"clBtnFace"}},
+                                         ValueCase{"_x9", Identifier{"_x9"}},
+                                         ValueCase{"DataModule1.Table1", Identifier{"DataModule1.Table1"}}));
+
+INSTANTIATE_TEST_SUITE_P(Sets, DescriptionValue,
+                         testing::Values(ValueCase{"[]", Set{}}, ValueCase{"[ \n ]", Set{}},
+                                         ValueCase{"[fsBold]", Set{{"fsBold"}}},
+                                         ValueCase{"[fsBold, fsItalic]", Set{{"fsBold", "fsItalic"}}},
+                                         ValueCase{"[\n    akLeft ,\n    akTop\n  ]",
+                                                   Set{{"akLeft", "akTop"}}}));
+
+INSTANTIATE_TEST_SUITE_P(BinaryData, DescriptionValue,
+                         testing::Values(ValueCase{"{}", Binary{}}, ValueCase{"{ \n }", Binary{}},
+                                         ValueCase{"{00FF}", Binary{0x00, 0xFF}},
+                                         ValueCase{"{ 0aFb 9C }", Binary{0x0A, 0xFB, 0x9C}},
+                                         ValueCase{"{\n  0102\r\n\t0304\n  }", Binary{1, 2, 3, 4}}));
+
+} // namespace
+} // namespace platform::description
