@@ -1,0 +1,90 @@
+// The yardstick for the program's start-up: the least a hand-written Qt Widgets program does to show
+// the same window. A top-level window at the form's position and size, with the form's caption, colour
+// and font, two 357 x 488 pictures where the form has them and a push button where the form has it.
+//
+// It reads nothing: both pictures are made in memory (a grey ramp on the left, white on the right), so
+// that whatever the real program spends on reading its description and decoding its pictures counts
+// as its own start-up cost.
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+constexpr int kPictureWidth = 357;
+constexpr int kPictureHeight = 488;
+
+// Paints one picture unscaled from its top-left corner, opaque.
+class PictureView : public QWidget
+{
+public:
+    PictureView(QImage picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(picture_.size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.drawImage(event->rect(), picture_, event->rect());
+    }
+
+private:
+    QImage picture_;
+};
+
+QImage greyRamp()
+{
+    QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGBX8888);
+    for (int y = 0; y < kPictureHeight; ++y) {
+        auto* row = reinterpret_cast<quint32*>(picture.scanLine(y));
+        for (int x = 0; x < kPictureWidth; ++x) {
+            const quint32 level = static_cast<quint32>((x + y) * 255 / (kPictureWidth + kPictureHeight));
+            row[x] = level | level << 8 | level << 16 | 0xFF000000u;
+        }
+    }
+    return picture;
+}
+
+QImage white()
+{
+    QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGBX8888);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Form1"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    window.setFont(font);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    window.setPalette(palette);
+
+    auto* source = new PictureView(greyRamp(), &window);
+    source->move(112, 16);
+    auto* target = new PictureView(white(), &window);
+    target->move(507, 16);
+    auto* button = new QPushButton(QStringLiteral("Button1"), &window);
+    button->setGeometry(448, 544, 105, 41);
+
+    window.move(265, 314);
+    window.resize(696, 480);
+    window.show();
+    return application.exec();
+}
