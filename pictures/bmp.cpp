@@ -72,11 +72,11 @@ static_assert(kFileHeaderSize + kWrittenInfoHeaderSize + rowStride(kMaxBmpDimens
     throw BmpError(message);
 }
 
-void checkDimension(const char* name, std::int64_t value)
+// The stored value is named in the message; the height's sign only gives the order of the rows.
+void checkDimension(const char* name, std::int64_t stored, std::int64_t magnitude)
 {
-    if (value < 1 || value > kMaxBmpDimension) {
-        refuse(std::string(name) + " " + std::to_string(value) + " is out of range (1 to " +
-               std::to_string(kMaxBmpDimension) + ")");
+    if (magnitude < 1 || magnitude > kMaxBmpDimension) {
+        refuse(std::string(name) + " " + std::to_string(stored) + " is out of range");
     }
 }
 
@@ -120,10 +120,10 @@ Picture readBmp(std::span<const std::uint8_t> file)
 
     const std::int64_t width = readSigned32(file, kWidthAt);
     const std::int64_t storedHeight = readSigned32(file, kHeightAt);
-    checkDimension("width", width);
-    checkDimension("height", storedHeight < 0 ? -storedHeight : storedHeight);
     const bool bottomUp = storedHeight > 0;
     const std::int64_t height = bottomUp ? storedHeight : -storedHeight;
+    checkDimension("width", width, width);
+    checkDimension("height", storedHeight, height);
 
     const std::uint64_t pixelOffset = read32(file, kPixelOffsetAt);
     if (pixelOffset < headersEnd) {
@@ -134,7 +134,7 @@ Picture readBmp(std::span<const std::uint8_t> file)
                std::to_string(file.size()) + " bytes)");
     }
     const std::uint64_t stride = rowStride(static_cast<std::uint64_t>(width));
-    const std::uint64_t needed = stride * static_cast<std::uint64_t>(height); // below 2^33: no overflow
+    const std::uint64_t needed = stride * static_cast<std::uint64_t>(height); // below 2^32: no overflow
     const std::uint64_t present = file.size() - pixelOffset;
     if (present < needed) {
         refuse("pixel data cut short: " + std::to_string(present) + " of " + std::to_string(needed) +

@@ -1,0 +1,103 @@
+// The reader must refuse a file that claims more pixels than it holds before it allocates anything for
+// them. This test program replaces the global operator new to see the largest allocation made while
+// one file is read.
+
+#include "bmp_bytes.h"
+#include "pictures/bmp.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
+
+namespace {
+
+bool watching = false;
+std::size_t largest = 0;
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (watching && size > largest) {
+        largest = size;
+    }
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+// GCC takes the memory for its own operator new's once these are inlined, and warns of a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace pictures {
+namespace {
+
+using testing::bmpFile;
+using testing::Bytes;
+using testing::put32;
+
+// The largest single allocation made while the file is read, whether it is read or refused.
+std::size_t largestAllocationReading(const Bytes& file, bool& refused)
+{
+    largest = 0;
+    watching = true;
+    refused = false;
+    try {
+        readBmp(file);
+    } catch (const BmpError&) {
+        refused = true;
+    }
+    watching = false;
+    return largest;
+}
+
+// Enough for an error message, far too little for any claimed picture.
+constexpr std::size_t kSmall = 1024;
+
+TEST(ReadBmpAllocation, SeesThePictureOfAGoodFile)
+{
+    // 32 x 32 pixels of four bytes: the probe sees the picture's buffer.
+    const Bytes file = bmpFile({.width = 32, .height = 32}, Bytes(32 * 96, 0));
+    bool refused = true;
+    EXPECT_GE(largestAllocationReading(file, refused), 32u * 32u * 4u);
+    EXPECT_FALSE(refused);
+}
+
+TEST(ReadBmpAllocation, RefusesASixtyByteFileClaimingTwoToTheThirtyOneSquaredPixelsWithoutAllocating)
+{
+    Bytes file = bmpFile({}, Bytes(6, 0));
+    ASSERT_EQ(file.size(), 60u);
+    put32(file, 18, 0x80000000);
+    put32(file, 22, 0x80000000);
+    bool refused = false;
+    EXPECT_LT(largestAllocationReading(file, refused), kSmall);
+    EXPECT_TRUE(refused);
+}
+
+TEST(ReadBmpAllocation, RefusesTheLargestDimensionsInASmallFileWithoutAllocating)
+{
+    const Bytes file = bmpFile({.width = kMaxBmpDimension, .height = kMaxBmpDimension}, Bytes(6, 0));
+    bool refused = false;
+    EXPECT_LT(largestAllocationReading(file, refused), kSmall);
+    EXPECT_TRUE(refused);
+}
+
+} // namespace
+} // namespace pictures
