@@ -1,0 +1,3 @@
+object A: T
+  Picture.Data = {GG}
+end

@@ -1,0 +1,3 @@
+object A: T
+  Picture.Data = {ABC}
+end

@@ -1,0 +1,2 @@
+object A: T
+  Picture.Data = {0754

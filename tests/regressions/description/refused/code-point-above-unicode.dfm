@@ -1,0 +1,3 @@
+object A: T
+  Caption = #1114112
+end

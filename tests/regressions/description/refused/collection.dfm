@@ -1,0 +1,5 @@
+object A: T
+  Columns = <
+    item
+    end>
+end

@@ -1,0 +1,3 @@
+object A: T
+  Scale = 1.5
+end

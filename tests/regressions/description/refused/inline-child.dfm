@@ -1,0 +1,4 @@
+object A: T
+  inline B: TFrame
+  end
+end

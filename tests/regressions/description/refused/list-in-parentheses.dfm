@@ -1,0 +1,4 @@
+object A: T
+  Lines.Strings = (
+    'a')
+end

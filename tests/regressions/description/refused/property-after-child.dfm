@@ -1,0 +1,5 @@
+object A: T
+  object B: T
+  end
+  Left = 1
+end

@@ -1,0 +1,3 @@
+object A: T
+  Font..Height = 1
+end

@@ -1,0 +1,4 @@
+object A: T
+  Left = 1
+  LEFT = 2
+end

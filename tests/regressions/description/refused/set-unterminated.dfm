@@ -1,0 +1,3 @@
+object A: T
+  Font.Style = [fsBold,
+end

@@ -1,0 +1,4 @@
+object A: T
+end
+object B: T
+end
