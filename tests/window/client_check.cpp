@@ -18,7 +18,6 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -39,7 +38,7 @@ using pictures::Picture;
 const QRect kImage1{112, 16, 357, 488};
 const QRect kImage2{507, 16, 357, 488};
 const QRect kButton{448, 544, 105, 41};
-constexpr int kScrollWidth = 864; // the right edge of Image2
+constexpr int kScrollWidth = 864;  // the right edge of Image2
 constexpr int kScrollHeight = 585; // the bottom edge of Button1
 
 enum class Scroll { ToButton, Top };
@@ -248,10 +247,12 @@ int main(int argc, char** argv)
             throw std::runtime_error(std::string("cannot read the screenshot ") + argv[1]);
         }
         const Picture source = readSource(argv[2]);
-        const Picture right = rightArg == "white" ? Picture(source.width(), source.height()) : convertedByRule(source);
+        const Picture right =
+            rightArg == "white" ? Picture(source.width(), source.height()) : convertedByRule(source);
 
         Checker checker(client, source, right);
-        const std::optional<View> view = checker.findView(scrollArg == "button" ? Scroll::ToButton : Scroll::Top);
+        const std::optional<View> view =
+            checker.findView(scrollArg == "button" ? Scroll::ToButton : Scroll::Top);
         if (view) {
             checker.checkScrollBars(*view);
             checker.checkPixels(*view);
