@@ -85,7 +85,7 @@ inline constexpr int maxDepth = 32;
 //                and lines with '+'; a quoted part ends on its own line; the result is UTF-8
 //   identifiers  True, clBtnFace, Button1Click, and dotted references such as DataModule1.Table1
 //   sets         [] or [fsBold, fsItalic]
-//   binary data  { 0754 4269 ... }, hex digit pairs with white space and lines between them
+//   binary data  { 0754 4269 ... }: hex digit pairs, with white space and lines between pairs only
 // Floating-point numbers, lists in parentheses, collections in angle brackets and inherited or inline
 // objects are refused by name.
 Object parse(std::string_view text);

@@ -1,4 +1,5 @@
 #include "platform/description.h"
+#include "printing.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "platform/description.h"
+#include "printing.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -7,21 +8,6 @@
 #include <string>
 
 namespace platform::description {
-
-// Readable failure messages for the value kinds of our own.
-void PrintTo(const Identifier& identifier, std::ostream* out)
-{
-    *out << "Identifier " << identifier.name;
-}
-
-void PrintTo(const Set& set, std::ostream* out)
-{
-    *out << "Set [";
-    for (const auto& member : set.members)
-        *out << ' ' << member;
-    *out << " ]";
-}
-
 namespace {
 
 struct ValueCase
