@@ -3,10 +3,40 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace platform::description {
 namespace {
+
+// An object's own fields and how many properties and children it has, compared in one step.
+struct Outline
+{
+    std::string name;
+    std::string className;
+    int line;
+    std::size_t properties;
+    std::size_t children;
+    friend bool operator==(const Outline&, const Outline&) = default;
+};
+
+void PrintTo(const Outline& outline, std::ostream* out)
+{
+    *out << outline.name << ": " << outline.className << " on line " << outline.line << ", "
+         << outline.properties << " properties, " << outline.children << " children";
+}
+
+Outline outlineOf(const Object& object)
+{
+    return {object.name, object.className, object.line, object.properties.size(), object.children.size()};
+}
+
+void expectProperty(const Property& property, const char* name, const Value& value, int line)
+{
+    EXPECT_EQ(property.name, name);
+    EXPECT_EQ(property.value, value) << name;
+    EXPECT_EQ(property.line, line) << name;
+}
 
 TEST(DescriptionTree, ReadsObjectsPropertiesAndLines)
 {
@@ -32,44 +62,23 @@ TEST(DescriptionTree, ReadsObjectsPropertiesAndLines)
 end
 )");
 
-    EXPECT_EQ(form.name, "Form1");
-    EXPECT_EQ(form.className, "TForm1");
-    EXPECT_EQ(form.line, 1);
-    ASSERT_EQ(form.properties.size(), 5u);
-    const auto expectProperty = [](const Property& property, const char* name, const Value& value, int line) {
-        EXPECT_EQ(property.name, name);
-        EXPECT_EQ(property.value, value) << name;
-        EXPECT_EQ(property.line, line) << name;
-    };
+    ASSERT_EQ(outlineOf(form), (Outline{"Form1", "TForm1", 1, 5, 2}));
     expectProperty(form.properties[0], "Left", std::int64_t{265}, 2);
     expectProperty(form.properties[1], "Caption", std::string("Form's \u263A"), 3);
     expectProperty(form.properties[2], "Hint", std::string("first\r\nsecond"), 4);
     expectProperty(form.properties[3], "Color", Identifier{"clBtnFace"}, 6);
     expectProperty(form.properties[4], "Font.Style", Set{{"fsBold", "fsItalic"}}, 7);
 
-    ASSERT_EQ(form.children.size(), 2u);
     const auto& panel = form.children[0];
-    EXPECT_EQ(panel.name, "Panel1");
-    EXPECT_EQ(panel.className, "TPanel");
-    EXPECT_EQ(panel.line, 8);
-    EXPECT_TRUE(panel.properties.empty());
-    ASSERT_EQ(panel.children.size(), 1u);
+    ASSERT_EQ(outlineOf(panel), (Outline{"Panel1", "TPanel", 8, 0, 1}));
 
     const auto& image = panel.children[0];
-    EXPECT_EQ(image.name, "Image1");
-    EXPECT_EQ(image.className, "TImage");
-    EXPECT_EQ(image.line, 9);
-    EXPECT_TRUE(image.children.empty());
-    ASSERT_EQ(image.properties.size(), 2u);
+    ASSERT_EQ(outlineOf(image), (Outline{"Image1", "TImage", 9, 2, 0}));
     expectProperty(image.properties[0], "Picture.Data", Binary{0x07, 0x54, 0x42, 0x69, 0x74, 0x6D}, 10);
     expectProperty(image.properties[1], "Stretch", Identifier{"False"}, 14);
 
     const auto& button = form.children[1];
-    EXPECT_EQ(button.name, "Button1");
-    EXPECT_EQ(button.className, "TButton");
-    EXPECT_EQ(button.line, 17);
-    EXPECT_TRUE(button.children.empty());
-    ASSERT_EQ(button.properties.size(), 1u);
+    ASSERT_EQ(outlineOf(button), (Outline{"Button1", "TButton", 17, 1, 0}));
     expectProperty(button.properties[0], "OnClick", Identifier{"Button1Click"}, 18);
 }
 
