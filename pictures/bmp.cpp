@@ -85,6 +85,17 @@ bool isKnownInfoHeaderSize(std::uint32_t size)
     return size == 40 || size == 108 || size == 124;
 }
 
+// Called once the file is known to hold at least three bytes for every pixel, so the picture (four
+// bytes a pixel) is at most a third larger than the file.
+Picture allocatePicture(std::int64_t width, std::int64_t height)
+{
+    try {
+        return Picture(static_cast<int>(width), static_cast<int>(height));
+    } catch (const std::bad_alloc&) {
+        refuse("not enough memory for " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    }
+}
+
 } // namespace
 
 Picture readBmp(std::span<const std::uint8_t> file)
@@ -141,25 +152,19 @@ Picture readBmp(std::span<const std::uint8_t> file)
                " bytes");
     }
 
-    // The file holds at least three bytes for every pixel, so the picture (four bytes a pixel) is at most
-    // a third larger than the file.
-    try {
-        Picture picture(static_cast<int>(width), static_cast<int>(height));
-        const std::span<Color> pixels = picture.pixels();
-        const std::uint8_t* const data = file.data() + pixelOffset;
-        const auto w = static_cast<std::size_t>(width);
-        for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-            const std::size_t storedRow = bottomUp ? static_cast<std::size_t>(height) - 1 - y : y;
-            const std::uint8_t* in = data + storedRow * stride;
-            Color* out = pixels.data() + y * w;
-            for (std::size_t x = 0; x < w; ++x, in += kBytesPerPixel) {
-                out[x] = RGB(in[2], in[1], in[0]); // stored blue, green, red
-            }
+    Picture picture = allocatePicture(width, height);
+    const std::span<Color> pixels = picture.pixels();
+    const std::uint8_t* const data = file.data() + pixelOffset;
+    const auto w = static_cast<std::size_t>(width);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+        const std::size_t storedRow = bottomUp ? static_cast<std::size_t>(height) - 1 - y : y;
+        const std::uint8_t* in = data + storedRow * stride;
+        Color* out = pixels.data() + y * w;
+        for (std::size_t x = 0; x < w; ++x, in += kBytesPerPixel) {
+            out[x] = RGB(in[2], in[1], in[0]); // stored blue, green, red
         }
-        return picture;
-    } catch (const std::bad_alloc&) {
-        refuse("not enough memory for " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
     }
+    return picture;
 }
 
 std::vector<std::uint8_t> writeBmp(const Picture& picture)

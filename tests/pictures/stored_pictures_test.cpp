@@ -42,7 +42,7 @@ TEST_P(StoredFile, HasTheStoredHeadersAndZeroFillerBytes)
 {
     const Bytes file = storedFile(GetParam());
     ASSERT_EQ(file.size(), kFileSize);
-    EXPECT_TRUE(std::equal(kHeaders.begin(), kHeaders.end(), file.begin()));
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 54), kHeaders);
     for (std::size_t row = 0; row < kStoredHeight; ++row) {
         EXPECT_EQ(file[54 + row * kRowBytes + kRowBytes - 1], 0) << "row " << row;
     }
