@@ -1,0 +1,142 @@
+#include "platform/application.h"
+
+#include "platform/loader.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <cstdlib>
+#include <stdexcept>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+const QString kIconResource = QStringLiteral(":/application/icon.png");
+
+char kNoProgramName[] = "";
+
+// The safety net under our own dispatch points: an exception that still reaches Qt's event delivery
+// is reported there, and the loop goes on.
+class GuardedQApplication final : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            Application->HandleException();
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+TApplication::TApplication() : title_(platform::titleForProgramFile(QCoreApplication::applicationFilePath()))
+{
+}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize()
+{
+    if (QFile::exists(kIconResource)) {
+        QApplication::setWindowIcon(QIcon(kIconResource));
+    }
+}
+
+TForm* TApplication::createForm(std::unique_ptr<TForm> (*make)())
+{
+    try {
+        std::unique_ptr<TForm> form = make();
+        platform::loadFormDescription(*form);
+        forms_.push_back(std::move(form));
+    } catch (...) {
+        createFormFailed_ = true;
+        HandleException();
+        return nullptr;
+    }
+    TForm* created = forms_.back().get();
+    if (mainForm_ == nullptr) {
+        mainForm_ = created;
+    }
+    return created;
+}
+
+int TApplication::Run()
+{
+    if (createFormFailed_) {
+        return EXIT_FAILURE;
+    }
+    if (mainForm_ == nullptr) {
+        return EXIT_SUCCESS;
+    }
+    const QMetaObject::Connection quitOnClose =
+        QObject::connect(mainForm_, &TForm::closed, qApp, &QCoreApplication::quit);
+    mainForm_->show();
+    const int exitCode = QApplication::exec();
+    QObject::disconnect(quitOnClose);
+    return exitCode;
+}
+
+void TApplication::ShowException(const std::exception& exception)
+{
+    QMessageBox box(QMessageBox::Critical, title_,
+                    platform::withFullStop(QString::fromUtf8(exception.what())), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TApplication::HandleException() noexcept
+{
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        ShowException(exception);
+    } catch (...) {
+        ShowException(std::runtime_error("An exception of unknown type occurred"));
+    }
+}
+
+TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[0] : kNoProgramName, nullptr}
+{
+    // The form scales itself to the screen's resolution; Qt must not scale it again.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qt_ = std::make_unique<GuardedQApplication>(qtArgc_, qtArgv_);
+    // The main form ends the program when it closes, whatever other windows are open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    application_ = std::make_unique<TApplication>();
+    Application = application_.get();
+}
+
+TApplication::Runtime::~Runtime()
+{
+    Application = nullptr;
+    application_.reset();
+    qt_.reset();
+}
+
+namespace platform {
+
+QString titleForProgramFile(const QString& path)
+{
+    QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    if (const qsizetype stop = name.indexOf(u'.'); stop >= 0) {
+        name.truncate(stop);
+    }
+    const qsizetype first = name.size() > 1 && name.front().isHighSurrogate() ? 2 : 1;
+    return name.left(first) + name.mid(first).toLower();
+}
+
+QString withFullStop(const QString& message)
+{
+    return !message.isEmpty() && message.back() > u'.' ? message + u'.' : message;
+}
+
+} // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/form.h"
+
+#include <QString>
+#include <concepts>
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QApplication;
+
+// The application object: creates the forms, runs the event loop, and reports what goes wrong in a
+// message box captioned with its title.
+class TApplication
+{
+public:
+    // The run-time start-up, made first thing in main(): Qt's application object and the global
+    // Application, both gone when it is.
+    class Runtime;
+
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Gives the windows the program's icon, when it has one.
+    void Initialize();
+
+    // Creates a form of class F, reads the description built in for that class and stores the form in
+    // `form`. The first form created becomes the main form. A failure is reported at once and leaves
+    // `form` null and nothing of the form behind; Run() then ends the program.
+    template <std::derived_from<TForm> F> void CreateForm(F*& form)
+    {
+        form = static_cast<F*>(createForm([]() -> std::unique_ptr<TForm> { return std::make_unique<F>(); }));
+    }
+
+    // Shows the main form and handles events until it is closed, then returns the exit code, 0. When a
+    // form could not be created it shows nothing and returns 1.
+    int Run();
+
+    TForm* MainForm() const noexcept { return mainForm_; }
+
+    // The program file's name; see platform::titleForProgramFile.
+    const QString& Title() const noexcept { return title_; }
+
+    // Reports an exception: a message box with an error icon and an OK button.
+    void ShowException(const std::exception& exception);
+    // Reports the exception being handled. For catch blocks only.
+    void HandleException() noexcept;
+
+private:
+    TForm* createForm(std::unique_ptr<TForm> (*make)());
+
+    QString title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    bool createFormFailed_ = false;
+};
+
+extern TApplication* Application;
+
+class TApplication::Runtime
+{
+public:
+    // The program takes no arguments, so Qt sees only the program's name.
+    Runtime(int argc, char** argv);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+private:
+    int qtArgc_ = 1;
+    char* qtArgv_[2];
+    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<TApplication> application_;
+};
+
+namespace platform {
+
+// The program file's name without its directory and without everything from its first full stop on,
+// all letters after the first in lower case: "/usr/bin/BlackWhite.exe" gives "Blackwhite".
+QString titleForProgramFile(const QString& path);
+
+// An exception's message as the error box shows it: with a full stop added when its last character
+// sorts after one, as a letter or a digit does.
+QString withFullStop(const QString& message);
+
+// Runs an event handler at one of the library's dispatch points. Qt's event loop must never be unwound
+// by an exception, so one thrown by the handler is reported and goes no further.
+template <class Handler> void dispatchGuarded(Handler&& handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        Application->HandleException();
+    }
+}
+
+} // namespace platform

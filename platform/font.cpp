@@ -1,0 +1,38 @@
+#include "platform/font.h"
+
+#include "platform/names.h"
+
+#include <array>
+
+namespace platform {
+
+QFont toQFont(const TFont& font)
+{
+    QFont result(QString::fromStdString(font.Name));
+    result.setStyleHint(QFont::SansSerif);
+    result.setPixelSize(-font.Height);
+    result.setBold(font.Style[fsBold]);
+    result.setItalic(font.Style[fsItalic]);
+    result.setUnderline(font.Style[fsUnderline]);
+    result.setStrikeOut(font.Style[fsStrikeOut]);
+    return result;
+}
+
+std::optional<TFontCharset> charsetNamed(std::string_view name)
+{
+    return sameName(name, "DEFAULT_CHARSET") ? std::optional(DEFAULT_CHARSET) : std::nullopt;
+}
+
+std::optional<TFontStyle> fontStyleNamed(std::string_view name)
+{
+    static constexpr std::array<std::string_view, kFontStyleCount> kNames{"fsBold", "fsItalic", "fsUnderline",
+                                                                          "fsStrikeOut"};
+    for (int style = 0; style < kFontStyleCount; ++style) {
+        if (sameName(name, kNames[static_cast<std::size_t>(style)])) {
+            return static_cast<TFontStyle>(style);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace platform

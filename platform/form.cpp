@@ -1,0 +1,222 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariant>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// value * numerator / denominator, rounded half away from zero.
+int mulDiv(int value, int numerator, int denominator)
+{
+    const long long product = 2LL * value * numerator;
+    const long long rounding = (product < 0) == (denominator < 0) ? denominator : -denominator;
+    return static_cast<int>((product + rounding) / (2LL * denominator));
+}
+
+} // namespace
+
+TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setWidget(client_);
+}
+
+QList<QWidget*> TForm::components() const
+{
+    return client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+std::span<const platform::DescriptionProperty<TForm>> TForm::descriptionProperties()
+{
+    using platform::kMaxCoordinate;
+    using platform::kMinCoordinate;
+    using platform::LoadContext;
+    using platform::readInteger;
+    using platform::description::Value;
+    static constexpr platform::DescriptionProperty<TForm> properties[] = {
+        {"Left",
+         [](TForm& form, const Value& value, LoadContext&) {
+             form.move(readInteger(value, kMinCoordinate, kMaxCoordinate), form.y());
+         }},
+        {"Top",
+         [](TForm& form, const Value& value, LoadContext&) {
+             form.move(form.x(), readInteger(value, kMinCoordinate, kMaxCoordinate));
+         }},
+        {"Width",
+         [](TForm& form, const Value& value, LoadContext&) {
+             form.setOuterSize({readInteger(value, 0, kMaxCoordinate), form.outerSize_.height()});
+         }},
+        {"Height",
+         [](TForm& form, const Value& value, LoadContext&) {
+             form.setOuterSize({form.outerSize_.width(), readInteger(value, 0, kMaxCoordinate)});
+         }},
+        {"Caption",
+         [](TForm& form, const Value& value, LoadContext&) {
+             form.setWindowTitle(QString::fromStdString(platform::readString(value)));
+         }},
+        {"Color",
+         [](TForm& form, const Value& value, LoadContext&) { form.color_ = platform::readColor(value); }},
+        {"Font.Charset", [](TForm& form, const Value& value,
+                            LoadContext&) { form.font_.Charset = platform::readCharset(value); }},
+        {"Font.Color", [](TForm& form, const Value& value,
+                          LoadContext&) { form.font_.Color = platform::readColor(value); }},
+        {"Font.Height", [](TForm& form, const Value& value,
+                           LoadContext&) { form.font_.Height = readInteger(value, -1000, -1); }},
+        {"Font.Name",
+         [](TForm& form, const Value& value, LoadContext&) {
+             const std::string& name = platform::readString(value);
+             if (name.empty()) {
+                 throw std::runtime_error("a font needs a name");
+             }
+             form.font_.Name = name;
+         }},
+        {"Font.Style", [](TForm& form, const Value& value,
+                          LoadContext&) { form.font_.Style = platform::readFontStyles(value); }},
+        {"PixelsPerInch", [](TForm& form, const Value& value,
+                             LoadContext&) { form.pixelsPerInch_ = readInteger(value, 1, 10000); }},
+        {"TextHeight", [](TForm& form, const Value& value,
+                          LoadContext&) { form.textHeight_ = readInteger(value, 1, 1000); }},
+    };
+    return properties;
+}
+
+void TForm::loaded()
+{
+    scaleToScreen();
+    applyFontAndColors();
+    const std::vector<QWidget*> stops = tabStops();
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    }
+    updateScrollRange();
+}
+
+bool TForm::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // Before Qt's own handling, which would otherwise pick the focus and scroll with a margin.
+        if (!activated_) {
+            activated_ = true;
+            focusFirstControl();
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        fitOuterSizeToFrame();
+        break;
+    default:
+        break;
+    }
+    return QScrollArea::event(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    QScrollArea::closeEvent(event);
+    if (event->isAccepted()) {
+        emit closed();
+    }
+}
+
+void TForm::setOuterSize(QSize size)
+{
+    outerSize_ = size;
+    resize(size);
+}
+
+// The font by the screen's resolution over the one the form was made at; positions and sizes by the
+// text height that font gives over the form's. Picture controls with AutoSize keep their size.
+void TForm::scaleToScreen()
+{
+    const int screenDpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    if (screenDpi == pixelsPerInch_) {
+        return;
+    }
+    font_.Height = mulDiv(font_.Height, screenDpi, pixelsPerInch_);
+    pixelsPerInch_ = screenDpi;
+    const int textHeight = QFontMetrics(platform::toQFont(font_)).height();
+    for (QWidget* component : components()) {
+        const QRect r = component->geometry();
+        component->setGeometry(mulDiv(r.x(), textHeight, textHeight_), mulDiv(r.y(), textHeight, textHeight_),
+                               mulDiv(r.width(), textHeight, textHeight_),
+                               mulDiv(r.height(), textHeight, textHeight_));
+    }
+    textHeight_ = textHeight;
+}
+
+void TForm::applyFontAndColors()
+{
+    setFont(platform::toQFont(font_));
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, platform::toQColor(color_, colors));
+    const QColor text = platform::toQColor(font_.Color, colors);
+    colors.setColor(QPalette::WindowText, text);
+    colors.setColor(QPalette::ButtonText, text);
+    setPalette(colors);
+}
+
+std::vector<QWidget*> TForm::tabStops() const
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* component : components()) {
+        if ((component->focusPolicy() & Qt::TabFocus) != 0) {
+            stops.push_back(component);
+        }
+    }
+    std::ranges::stable_sort(stops, {}, [](const QWidget* control) {
+        const QVariant order = control->property("TabOrder");
+        return order.isValid() ? order.toInt() : INT_MAX;
+    });
+    return stops;
+}
+
+void TForm::updateScrollRange()
+{
+    QSize range(0, 0);
+    for (const QWidget* component : components()) {
+        if (!component->isHidden()) {
+            const QRect r = component->geometry();
+            range = range.expandedTo({r.x() + r.width(), r.y() + r.height()});
+        }
+    }
+    client_->setMinimumSize(range);
+}
+
+// The frame is known only once the window manager has put it around the window: then the client
+// shrinks so that the whole window keeps its outer size. Without a frame the two sizes are one.
+void TForm::fitOuterSizeToFrame()
+{
+    if (outerSizeFitted_ || !isVisible() || windowState() != Qt::WindowNoState) {
+        return;
+    }
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull()) {
+        return;
+    }
+    outerSizeFitted_ = true;
+    resize(outerSize_ - frame);
+    if (activated_ && focusWidget() != nullptr) {
+        ensureWidgetVisible(focusWidget(), 0, 0);
+    }
+}
+
+void TForm::focusFirstControl()
+{
+    for (QWidget* control : tabStops()) {
+        if (control->isEnabled() && control->isVisibleTo(this)) {
+            control->setFocus(Qt::ActiveWindowFocusReason);
+            ensureWidgetVisible(control, 0, 0);
+            return;
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#include "platform/picture_data.h"
+
+#include "pictures/bmp.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kBitmapClass = "TBitmap";
+constexpr std::size_t kCountSize = 4;
+
+// The class name as a message can show it.
+std::string printable(std::span<const std::uint8_t> name)
+{
+    std::string result;
+    for (const std::uint8_t c : name) {
+        result += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    }
+    return result;
+}
+
+} // namespace
+
+pictures::Picture decodePictureData(std::span<const std::uint8_t> data)
+{
+    if (data.empty()) {
+        throw std::runtime_error("the picture data is empty");
+    }
+    const std::size_t nameLength = data[0];
+    if (data.size() < 1 + nameLength) {
+        throw std::runtime_error("the picture data ends inside its class name");
+    }
+    const auto name = data.subspan(1, nameLength);
+    if (std::string_view(reinterpret_cast<const char*>(name.data()), name.size()) != kBitmapClass) {
+        throw std::runtime_error("the picture is a '" + printable(name) + "', not a TBitmap");
+    }
+    const auto rest = data.subspan(1 + nameLength);
+    if (rest.size() < kCountSize) {
+        throw std::runtime_error("the picture data ends inside its byte count");
+    }
+    std::uint64_t count = 0;
+    for (std::size_t i = 0; i < kCountSize; ++i) {
+        count |= std::uint64_t{rest[i]} << (8 * i);
+    }
+    const auto bmp = rest.subspan(kCountSize);
+    if (count != bmp.size()) {
+        throw std::runtime_error("the picture data announces " + std::to_string(count) +
+                                 " bytes of bitmap but holds " + std::to_string(bmp.size()));
+    }
+    try {
+        return pictures::readBmp(bmp);
+    } catch (const pictures::BmpError& e) {
+        throw std::runtime_error(std::string("the bitmap cannot be read: ") + e.what());
+    }
+}
+
+} // namespace platform
