@@ -131,12 +131,15 @@ public:
         return view;
     }
 
+    // A scroll bar shows while its range exceeds the room the other one leaves; when everything fits
+    // the whole client area, neither does.
     void checkScrollBars(const View& view)
     {
         const bool horizontal = view.height < client_.height();
         const bool vertical = view.width < client_.width();
-        report("horizontal scroll bar", horizontal, kScrollWidth > view.width);
-        report("vertical scroll bar", vertical, kScrollHeight > view.height);
+        const bool fits = kScrollWidth <= client_.width() && kScrollHeight <= client_.height();
+        report("horizontal", horizontal, !fits && kScrollWidth > view.width);
+        report("vertical", vertical, !fits && kScrollHeight > view.height);
         if (horizontal && vertical && client_.height() - view.height != client_.width() - view.width) {
             fail("the scroll bars differ in thickness: horizontal " +
                  std::to_string(client_.height() - view.height) + ", vertical " +
@@ -208,11 +211,12 @@ private:
         }
     }
 
-    void report(const char* what, bool shown, bool wanted)
+    void report(const char* bar, bool shown, bool wanted)
     {
         if (shown != wanted) {
-            fail(std::string(what) + (shown ? " shown" : " missing") + " (viewport " +
-                 std::to_string(client_.width()) + " x " + std::to_string(client_.height()) + " less bars)");
+            fail(std::string("the ") + bar + " scroll bar is " + (shown ? "shown" : "missing") +
+                 " in a client area of " + std::to_string(client_.width()) + " x " +
+                 std::to_string(client_.height()));
         }
     }
 
