@@ -3,10 +3,14 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <bit>
 
 // The pixels' bytes in memory are then red, green, blue, 0: what QImage::Format_RGBX8888 reads, so
-// the picture is painted straight from its buffer.
+// the picture is painted straight from its buffer. Qt takes that format's fourth byte for an opaque
+// alpha without looking, and copies it as it is into a surface that has an alpha channel; so the
+// control paints opaquely (Qt::WA_OpaquePaintEvent) wherever its picture covers it, and Qt then draws
+// it on surfaces without one.
 static_assert(std::endian::native == std::endian::little);
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
@@ -48,10 +52,23 @@ void TImage::paintEvent(QPaintEvent* event)
     painter.drawImage(event->rect().topLeft(), image, event->rect());
 }
 
+void TImage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateOpacity();
+}
+
 void TImage::pictureChanged()
 {
     holdSize();
+    updateOpacity();
     update();
+}
+
+void TImage::updateOpacity()
+{
+    const TBitmap& bitmap = *Picture->Bitmap;
+    setAttribute(Qt::WA_OpaquePaintEvent, bitmap.Width() >= width() && bitmap.Height() >= height());
 }
 
 void TImage::holdSize()

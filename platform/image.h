@@ -24,10 +24,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void pictureChanged();
     void holdSize();
+    void updateOpacity();
 
     TPicture picture_;
     bool autoSize_ = false;

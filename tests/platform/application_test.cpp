@@ -1,0 +1,131 @@
+// The application object: its title, creating forms, and running until the main form closes.
+
+#include "Unit1.h"
+#include "platform/application.h"
+#include "platform/descriptions.h"
+#include "tests/platform/message_boxes.h"
+#include "tests/platform/test_forms.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::testing::MessageBoxCatcher;
+
+struct Title
+{
+    const char* programFile;
+    const char* title;
+
+    friend void PrintTo(const Title& c, std::ostream* out) { *out << c.programFile; }
+};
+
+class TitleTest : public testing::TestWithParam<Title>
+{
+};
+
+TEST_P(TitleTest, IsTheFileNameUpToItsFirstFullStopWithTheLettersAfterTheFirstInLowerCase)
+{
+    EXPECT_EQ(platform::titleForProgramFile(QString::fromUtf8(GetParam().programFile)),
+              QString::fromUtf8(GetParam().title));
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramFiles, TitleTest,
+                         testing::Values(Title{"/usr/bin/blackwhite", "blackwhite"},
+                                         Title{"BlackWhite.exe", "Blackwhite"}, Title{"/opt/my.prog.x", "my"},
+                                         Title{"/usr/local/bin/PROGRAM", "Program"},
+                                         Title{"/home/a.b/Tool", "Tool"}, Title{"ÄPFEL.BIN", "Äpfel"},
+                                         Title{"x", "x"}, Title{"/tmp/.hidden", ""}, Title{"", ""}));
+
+TEST(Application, TakesItsTitleFromTheRunningProgramFile)
+{
+    EXPECT_EQ(Application->Title(), "platform_tests");
+}
+
+TEST(Application, MakesTheFirstFormCreatedTheMainOneAndRunsUntilItCloses)
+{
+    TApplication application;
+    TForm1* first = nullptr;
+    TForm1* second = nullptr;
+    application.CreateForm(first);
+    application.CreateForm(second);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(application.MainForm(), first);
+    EXPECT_FALSE(first->isVisible());
+
+    bool shownWhileRunning = false;
+    QTimer::singleShot(0, first, [&] {
+        shownWhileRunning = first->isVisible();
+        second->close();
+        QTimer::singleShot(0, first, [&] { first->close(); });
+    });
+    EXPECT_EQ(application.Run(), 0);
+    EXPECT_TRUE(shownWhileRunning);
+    EXPECT_FALSE(second->isVisible());
+}
+
+// Its Image1 is made before the description fails on the line after.
+const platform::EmbeddedDescription brokenDescription("TTestForm", "object TestForm: TTestForm\n"
+                                                                   "  object Image1: TImage\n"
+                                                                   "    AutoSize = True\n"
+                                                                   "    Foo = 1\n"
+                                                                   "  end\n"
+                                                                   "end\n");
+
+struct Failure
+{
+    const char* name;
+    void (*create)(TApplication& application);
+    const char* shown;
+
+    friend void PrintTo(const Failure& c, std::ostream* out) { *out << c.name; }
+};
+
+class CreateFormFailureTest : public testing::TestWithParam<Failure>
+{
+};
+
+TEST_P(CreateFormFailureTest, IsReportedLeavesNothingBehindAndEndsTheProgram)
+{
+    TApplication application;
+    {
+        MessageBoxCatcher boxes;
+        GetParam().create(application);
+        ASSERT_EQ(boxes.seen.size(), 1U);
+        EXPECT_EQ(boxes.seen.front().text, GetParam().shown);
+        EXPECT_EQ(boxes.seen.front().icon, QMessageBox::Critical);
+    }
+    EXPECT_EQ(TTestForm::alive, 0);
+    EXPECT_EQ(application.MainForm(), nullptr);
+
+    // Run must neither show anything nor wait for a window that never comes.
+    bool ran = false;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] { ran = true; });
+    EXPECT_NE(application.Run(), 0);
+    EXPECT_FALSE(ran);
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CreateFormFailureTest,
+                         testing::Values(Failure{"BrokenDescription",
+                                                 [](TApplication& application) {
+                                                     TTestForm* form = nullptr;
+                                                     application.CreateForm(form);
+                                                     EXPECT_EQ(form, nullptr);
+                                                 },
+                                                 "line 4: TImage has no property 'Foo'"},
+                                         Failure{"NoDescription",
+                                                 [](TApplication& application) {
+                                                     TUndescribedForm* form = nullptr;
+                                                     application.CreateForm(form);
+                                                     EXPECT_EQ(form, nullptr);
+                                                 },
+                                                 "no description is built in for TUndescribedForm."}),
+                         [](const testing::TestParamInfo<Failure>& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,146 @@
+// An exception while a press is handled: the application object reports it in a message box, the
+// pixels written so far keep their values, and the program goes on.
+
+#include "platform/test_seam.h"
+#include "tests/platform/conversion_rule.h"
+#include "tests/platform/shown_form.h"
+
+#include <QEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::testing::convertedSource;
+using platform::testing::MessageBoxCatcher;
+using platform::testing::settle;
+using platform::testing::ShownForm;
+
+constexpr long long kPixels = 357 * 488;
+
+TBitmap& target(ShownForm& form)
+{
+    return *form->Image2->Picture->Bitmap;
+}
+
+void expectReported(const MessageBoxCatcher& boxes, const QString& text)
+{
+    ASSERT_EQ(boxes.seen.size(), 1U);
+    const auto& box = boxes.seen.front();
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.textFormat, Qt::PlainText);
+    EXPECT_EQ(box.title, Application->Title());
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttonCount, 1);
+    EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+}
+
+struct Message
+{
+    const char* thrown;
+    const char* shown;
+
+    friend void PrintTo(const Message& c, std::ostream* out) { *out << '"' << c.thrown << '"'; }
+};
+
+class ReportedMessageTest : public testing::TestWithParam<Message>
+{
+};
+
+// A full stop is added when the last character sorts after one.
+TEST_P(ReportedMessageTest, ShowsTheMessageByTheFullStopRule)
+{
+    ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    platform::test_seam::failPixelWrites(target(form), 1000, GetParam().thrown);
+    MessageBoxCatcher boxes;
+    form->Button1->click();
+    expectReported(boxes, QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ReportedMessageTest,
+                         testing::Values(Message{"abc", "abc."}, Message{"abc.", "abc."}, Message{"x!", "x!"},
+                                         Message{"9", "9."}, Message{"", ""}, Message{"a/", "a/."},
+                                         Message{"a-", "a-"}, Message{"(a)", "(a)"}, Message{"end ", "end "},
+                                         Message{"Grüße", "Grüße."}, Message{"1 < 2", "1 < 2."},
+                                         Message{"<b>x</b>", "<b>x</b>."}));
+
+TEST(FailedPress, KeepsThePixelsWrittenAndTheNextPressConverts)
+{
+    ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    const pictures::Picture converted = convertedSource();
+    const pictures::Picture white(357, 488);
+    // Columns are written left to right, each from the top; the fault comes after half the pixels.
+    constexpr long long kWritten = kPixels / 2;
+    auto written = [](int x, int y) { return x * 488LL + y < kWritten; };
+    bool blackWritten = false;
+    bool blackLeft = false;
+    for (int x = 0; x < 357; ++x) {
+        for (int y = 0; y < 488; ++y) {
+            (written(x, y) ? blackWritten : blackLeft) |= converted.pixel(x, y) == pictures::kBlack;
+        }
+    }
+    ASSERT_TRUE(blackWritten && blackLeft) << "the fault must fall where both halves hold black";
+
+    platform::test_seam::failPixelWrites(target(form), kWritten, "the platform gave up");
+    MessageBoxCatcher boxes;
+    form->Button1->click();
+    expectReported(boxes, "the platform gave up.");
+    int wrong = 0;
+    for (int x = 0; x < 357; ++x) {
+        for (int y = 0; y < 488; ++y) {
+            wrong += target(form).picture().pixel(x, y) != (written(x, y) ? converted : white).pixel(x, y);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+
+    platform::test_seam::disarm(target(form));
+    form->Button1->click();
+    settle();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(target(form).picture(), converted);
+    EXPECT_EQ(boxes.seen.size(), 1U);
+}
+
+TEST(FailedPress, ACanvasThatCannotBeMadeIsReportedAndWritesNothing)
+{
+    ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    platform::test_seam::failCanvasCreation(target(form), "no canvas today");
+    MessageBoxCatcher boxes;
+    form->Button1->click();
+    expectReported(boxes, "no canvas today.");
+    EXPECT_EQ(target(form).picture(), pictures::Picture(357, 488));
+
+    platform::test_seam::disarm(target(form));
+    form->Button1->click();
+    EXPECT_EQ(target(form).picture(), convertedSource());
+}
+
+// Exceptions that escape a handler of our own still stop at the event loop's door.
+class Thrower : public QObject
+{
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User) {
+            throw std::runtime_error("thrown by an event handler");
+        }
+        return QObject::event(event);
+    }
+};
+
+TEST(EventLoop, ReportsAnExceptionThatReachesItAndGoesOn)
+{
+    Thrower thrower;
+    MessageBoxCatcher boxes;
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&thrower, &event));
+    expectReported(boxes, "thrown by an event handler.");
+
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    settle();
+    EXPECT_EQ(boxes.seen.size(), 2U);
+}
+
+} // namespace

@@ -1,0 +1,256 @@
+// Reading descriptions into forms: what a description sets, and every way one can be refused.
+
+#include "pictures/bmp.h"
+#include "platform/loader.h"
+#include "platform/test_seam.h"
+#include "tests/platform/test_forms.h"
+
+#include <QFontInfo>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::description::DescriptionError;
+
+std::string hex(const std::vector<std::uint8_t>& bytes)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xF];
+    }
+    return text;
+}
+
+// Picture.Data as the component library stores it, with the parts a test may spoil.
+std::string pictureData(const std::string& className, const std::vector<std::uint8_t>& bmp,
+                        long long countError = 0)
+{
+    std::vector<std::uint8_t> data{static_cast<std::uint8_t>(className.size())};
+    data.insert(data.end(), className.begin(), className.end());
+    const auto count = static_cast<std::uint32_t>(static_cast<long long>(bmp.size()) + countError);
+    for (int i = 0; i < 4; ++i) {
+        data.push_back(static_cast<std::uint8_t>(count >> (8 * i)));
+    }
+    data.insert(data.end(), bmp.begin(), bmp.end());
+    return "{" + hex(data) + "}";
+}
+
+std::vector<std::uint8_t> twoPixelBmp()
+{
+    pictures::Picture picture(2, 1);
+    picture.setPixel(0, 0, pictures::RGB(10, 20, 30));
+    picture.setPixel(1, 0, pictures::RGB(200, 100, 0));
+    return pictures::writeBmp(picture);
+}
+
+// A description of TTestForm: the form's properties, then Image1's, then Button1's.
+std::string describe(const std::string& form, const std::string& image, const std::string& button)
+{
+    return "object TestForm: TTestForm\n" + form + // line 1 and the form's
+           "  object Image1: TImage\n" + image +   //
+           "  end\n"                               //
+           "  object Button1: TButton\n" +
+           button +  //
+           "  end\n" //
+           "end\n";
+}
+
+TEST(Loader, SetsWhatTheDescriptionSays)
+{
+    TTestForm form;
+    platform::loadFormDescription(form, describe("  Left = 10\n"
+                                                 "  Top = 20\n"
+                                                 "  Width = 300\n"
+                                                 "  Height = 200\n"
+                                                 "  Caption = 'It''s a test'\n"
+                                                 "  Color = $0000FF\n"
+                                                 "  Font.Color = $00FF00\n"
+                                                 "  Font.Height = -20\n"
+                                                 "  Font.Name = 'DejaVu Serif'\n"
+                                                 "  Font.Style = [fsBold, fsItalic]\n",
+                                                 "    Left = 5\n"
+                                                 "    Top = 6\n"
+                                                 "    Width = 50\n"
+                                                 "    Height = 60\n"
+                                                 "    AutoSize = False\n"
+                                                 "    Picture.Data = " +
+                                                     pictureData("TBitmap", twoPixelBmp()) + "\n",
+                                                 "    Left = 70\n"
+                                                 "    Top = 400\n"
+                                                 "    Width = 80\n"
+                                                 "    Height = 30\n"
+                                                 "    Caption = '&Go'\n"
+                                                 "    TabOrder = 3\n"
+                                                 "    OnClick = Button1Click\n"));
+    EXPECT_EQ(form.objectName(), "TestForm");
+    EXPECT_EQ(form.geometry(), QRect(10, 20, 300, 200));
+    EXPECT_EQ(form.Caption(), "It's a test");
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(form.palette().color(QPalette::ButtonText), QColor(0, 255, 0));
+    const QFont font = form.Button1->font();
+    EXPECT_EQ(font.pixelSize(), 20);
+    EXPECT_EQ(QFontInfo(font).family(), "DejaVu Serif");
+    EXPECT_TRUE(font.bold() && font.italic() && !font.underline());
+
+    ASSERT_NE(form.Image1, nullptr);
+    EXPECT_EQ(form.Image1->geometry(), QRect(5, 6, 50, 60));
+    EXPECT_FALSE(form.Image1->AutoSize());
+    EXPECT_EQ(form.Image1->Picture->Bitmap->picture(), pictures::readBmp(twoPixelBmp()));
+    form.Image1->setAutoSize(true);
+    EXPECT_EQ(form.Image1->size(), QSize(2, 1));
+
+    ASSERT_NE(form.Button1, nullptr);
+    EXPECT_EQ(form.Button1->geometry(), QRect(70, 400, 80, 30));
+    EXPECT_EQ(form.Button1->Caption(), "&Go");
+    EXPECT_EQ(form.Button1->TabOrder, 3);
+    EXPECT_EQ(form.client()->minimumSize(), QSize(150, 430));
+
+    form.Button1->click();
+    EXPECT_EQ(form.clicks, 1);
+    EXPECT_EQ(form.lastSender, form.Button1);
+}
+
+struct Broken
+{
+    const char* name;
+    std::string description;
+    int line;
+    std::string problem;
+
+    friend void PrintTo(const Broken& c, std::ostream* out) { *out << c.name; }
+};
+
+class BrokenDescriptionTest : public testing::TestWithParam<Broken>
+{
+};
+
+TEST_P(BrokenDescriptionTest, IsRefusedNamingTheProblemAndItsLine)
+{
+    TTestForm form;
+    try {
+        platform::loadFormDescription(form, GetParam().description);
+        FAIL() << "loaded";
+    } catch (const DescriptionError& e) {
+        EXPECT_EQ(e.line(), GetParam().line);
+        EXPECT_EQ(e.what(), "line " + std::to_string(GetParam().line) + ": " + GetParam().problem);
+    }
+}
+
+const std::string kBadBmp = pictureData("TBitmap", {'B', 'X', 0, 0, 0, 0});
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, BrokenDescriptionTest,
+    testing::Values(
+        Broken{"UnknownClass",
+               "object TestForm: TTestForm\n"
+               "  object Panel1: TPanel\n"
+               "  end\n"
+               "end\n",
+               2, "unknown component class 'TPanel'"},
+        Broken{"UnknownFormProperty", describe("  Colour = clBtnFace\n", "", ""), 2,
+               "TTestForm has no property 'Colour'"},
+        Broken{"UnknownComponentProperty", describe("", "    Stretch = True\n", ""), 3,
+               "TImage has no property 'Stretch'"},
+        Broken{"PropertyOfAnotherClass", describe("", "", "    AutoSize = True\n"), 5,
+               "TButton has no property 'AutoSize'"},
+        Broken{"IntegerExpected", describe("", "    Left = '12'\n", ""), 3,
+               "Left: expected an integer, not a string"},
+        Broken{"StringExpected", describe("  Caption = Form1\n", "", ""), 2,
+               "Caption: expected a string, not an identifier"},
+        Broken{"BooleanExpected", describe("", "    AutoSize = Yes\n", ""), 3,
+               "AutoSize: expected True or False, not 'Yes'"},
+        Broken{"OutOfRange", describe("", "    Width = -1\n", ""), 3,
+               "Width: -1 is out of range (0 to 32767)"},
+        Broken{"FontHeightOutOfRange", describe("  Font.Height = 11\n", "", ""), 2,
+               "Font.Height: 11 is out of range (-1000 to -1)"},
+        Broken{"UnknownColour", describe("  Color = clMauve\n", "", ""), 2,
+               "Color: unknown colour 'clMauve'"},
+        Broken{"UnknownFontStyle", describe("  Font.Style = [fsBlink]\n", "", ""), 2,
+               "Font.Style: unknown font style 'fsBlink'"},
+        Broken{"MissingField",
+               "object TestForm: TTestForm\n"
+               "  object Image7: TImage\n"
+               "  end\n"
+               "end\n",
+               2, "TTestForm has no field 'Image7'"},
+        Broken{"QtPropertyIsNoField",
+               "object TestForm: TTestForm\n"
+               "  object geometry: TImage\n"
+               "  end\n"
+               "end\n",
+               2, "TTestForm has no field 'geometry'"},
+        Broken{"FieldOfAnotherClass",
+               "object TestForm: TTestForm\n"
+               "  object Button1: TImage\n"
+               "  end\n"
+               "end\n",
+               2, "field 'Button1' of TTestForm is a TButton*, which cannot hold a TImage"},
+        Broken{"FieldWithoutComponent",
+               "object TestForm: TTestForm\n"
+               "  object Image1: TImage\n"
+               "  end\n"
+               "end\n",
+               1, "field 'Button1' of TTestForm has no component in the description"},
+        Broken{"MissingMethod", describe("", "", "    OnClick = Button2Click\n"), 5,
+               "OnClick: TTestForm has no method 'Button2Click'"},
+        Broken{"MethodOfAnotherSignature", describe("", "", "    OnClick = CountTo\n"), 5,
+               "OnClick: method 'CountTo' of TTestForm is not void CountTo(TObject* Sender)"},
+        Broken{"QtMethodIsNoHandler", describe("", "", "    OnClick = deleteLater\n"), 5,
+               "OnClick: TTestForm has no method 'deleteLater'"},
+        Broken{"PictureOfAnotherClass",
+               describe("", "    Picture.Data = " + pictureData("TJPEGImage", twoPixelBmp()) + "\n", ""), 3,
+               "Picture.Data: the picture is a 'TJPEGImage', not a TBitmap"},
+        Broken{"PictureByteCountTooLarge",
+               describe("", "    Picture.Data = " + pictureData("TBitmap", twoPixelBmp(), 1) + "\n", ""), 3,
+               "Picture.Data: the picture data announces 63 bytes of bitmap but holds 62"},
+        Broken{"PictureByteCountTooSmall",
+               describe("", "    Picture.Data = " + pictureData("TBitmap", twoPixelBmp(), -1) + "\n", ""), 3,
+               "Picture.Data: the picture data announces 61 bytes of bitmap but holds 62"},
+        Broken{"PictureCutInItsClassName", describe("", "    Picture.Data = {07544269}\n", ""), 3,
+               "Picture.Data: the picture data ends inside its class name"},
+        Broken{"PictureCutInItsByteCount", describe("", "    Picture.Data = {07544269746D6170B6FB}\n", ""), 3,
+               "Picture.Data: the picture data ends inside its byte count"},
+        Broken{"BrokenBmp", describe("", "    Picture.Data = " + kBadBmp + "\n", ""), 3,
+               "Picture.Data: the bitmap cannot be read: not a BMP file (signature)"},
+        Broken{"NestedComponent", describe("", "    object Image3: TImage\n    end\n", ""), 3,
+               "TImage cannot hold components"},
+        Broken{"RootOfAnotherClass",
+               "object TestForm: TForm1\n"
+               "end\n",
+               1, "the description is of a TForm1, not a TTestForm"}),
+    [](const testing::TestParamInfo<Broken>& info) { return info.param.name; });
+
+// The parser's complaints reach the caller as they are.
+TEST(Loader, PassesTheParsersErrorsThrough)
+{
+    const char* const texts[] = {
+        "",
+        "object TestForm: TTestForm\n  Left = \nend\n",
+        "object TestForm: TTestForm\n  Picture.Data = {0G}\nend\n",
+        "object TestForm: TTestForm\n",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::string parserSays;
+        try {
+            platform::description::parse(text);
+        } catch (const DescriptionError& e) {
+            parserSays = e.what();
+        }
+        ASSERT_FALSE(parserSays.empty());
+        TTestForm form;
+        try {
+            platform::loadFormDescription(form, text);
+            ADD_FAILURE() << "loaded";
+        } catch (const DescriptionError& e) {
+            EXPECT_EQ(e.what(), parserSays);
+        }
+    }
+}
+
+} // namespace

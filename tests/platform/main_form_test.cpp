@@ -1,0 +1,160 @@
+// The main form as the program's own description makes it: its values, its components, its pictures,
+// and what the window shows once it has become active.
+
+#include "pictures/bmp.h"
+#include "tests/pictures/stored_files.h"
+#include "tests/platform/shown_form.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::testing::settle;
+using platform::testing::ShownForm;
+
+TEST(MainForm, HasTheStoredPlaceCaptionColourAndFont)
+{
+    ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    // No window manager offscreen, so the outer size is the client's.
+    EXPECT_EQ(form->frameGeometry(), QRect(265, 314, 696, 480));
+    EXPECT_EQ(form->Caption(), "Form1");
+    EXPECT_EQ(form->windowTitle(), "Form1");
+    EXPECT_EQ(form->Color(), clBtnFace);
+    EXPECT_EQ(form->PixelsPerInch(), 96);
+    EXPECT_EQ(form->TextHeight(), 13);
+
+    const TFont& font = form->Font();
+    EXPECT_EQ(font.Charset, DEFAULT_CHARSET);
+    EXPECT_EQ(font.Color, clWindowText);
+    EXPECT_EQ(font.Height, -11);
+    EXPECT_EQ(font.Name, "MS Sans Serif");
+    EXPECT_TRUE(font.Style.none());
+
+    // The button's caption is drawn in the form's font: 11 pixels, the desktop's sans-serif face
+    // where MS Sans Serif is not installed, 13 pixels from line to line as the form was laid out.
+    const QFont shown = form->Button1->font();
+    EXPECT_EQ(shown.family(), "MS Sans Serif");
+    EXPECT_EQ(shown.pixelSize(), 11);
+    EXPECT_FALSE(shown.bold() || shown.italic() || shown.underline() || shown.strikeOut());
+    if (!QFontDatabase::hasFamily("MS Sans Serif")) {
+        EXPECT_EQ(QFontInfo(shown).family(), "DejaVu Sans");
+    }
+    EXPECT_EQ(QFontMetrics(shown).height(), 13);
+    EXPECT_EQ(form->Button1->palette().color(QPalette::ButtonText),
+              QApplication::palette().color(QPalette::WindowText));
+
+    // The background between the components is the desktop's button face.
+    const QImage window = form->grab().toImage();
+    EXPECT_EQ(window.pixelColor(5, 5), QApplication::palette().color(QPalette::Button));
+}
+
+TEST(MainForm, CreatesItsComponentsInOrderAtTheirStoredPlaces)
+{
+    ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    struct Expected
+    {
+        QWidget* field;
+        const char* name;
+        const char* className;
+        QRect geometry;
+    };
+    const Expected expected[] = {
+        {form->Image1, "Image1", "TImage", {112, 16, 357, 488}},
+        {form->Image2, "Image2", "TImage", {507, 16, 357, 488}},
+        {form->Button1, "Button1", "TButton", {448, 544, 105, 41}},
+    };
+    const QList<QWidget*> components = form->components();
+    ASSERT_EQ(components.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(components[static_cast<qsizetype>(i)], expected[i].field);
+        EXPECT_EQ(expected[i].field->objectName(), expected[i].name);
+        EXPECT_STREQ(expected[i].field->metaObject()->className(), expected[i].className);
+        EXPECT_EQ(expected[i].field->geometry(), expected[i].geometry);
+        EXPECT_EQ(expected[i].field->parentWidget(), form->client());
+    }
+
+    EXPECT_EQ(form->Button1->Caption(), "Button1");
+    EXPECT_EQ(form->Button1->TabOrder, 0);
+    EXPECT_TRUE(form->Button1->OnClick);
+    EXPECT_FALSE(form->Button1->isDefault());
+    EXPECT_FALSE(form->Button1->autoDefault());
+    EXPECT_TRUE(form->Image1->AutoSize());
+    EXPECT_TRUE(form->Image2->AutoSize());
+}
+
+TEST(MainForm, ShowsTheStoredPictures)
+{
+    ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    struct Expected
+    {
+        TImage* image;
+        const char* file;
+    };
+    for (const auto& [image, file] :
+         {Expected{form->Image1, "source.bmp"}, Expected{form->Image2, "target.bmp"}}) {
+        SCOPED_TRACE(file);
+        const pictures::Picture stored = pictures::readBmp(pictures::testing::storedFile(file));
+        EXPECT_EQ(image->Picture->Bitmap->picture(), stored);
+
+        const QImage shown = image->grab().toImage();
+        ASSERT_EQ(shown.size(), QSize(stored.width(), stored.height()));
+        int wrong = 0;
+        for (int y = 0; y < stored.height(); ++y) {
+            for (int x = 0; x < stored.width(); ++x) {
+                const pictures::Color c = stored.pixel(x, y);
+                wrong += shown.pixel(x, y) !=
+                         qRgb(pictures::GetRValue(c), pictures::GetGValue(c), pictures::GetBValue(c));
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST(MainForm, FocusesTheButtonAndScrollsJustFarEnoughToShowItWhenFirstActive)
+{
+    ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+    EXPECT_EQ(form->horizontalScrollBar()->value(), 0);
+    const QRect button(form->Button1->mapTo(form->viewport(), QPoint(0, 0)), form->Button1->size());
+    EXPECT_EQ(button.bottom() + 1, form->viewport()->height());
+    EXPECT_EQ(button.left(), 448);
+}
+
+TEST(MainForm, ShowsEachScrollBarOnlyWhileTheComponentsReachBeyondTheClientArea)
+{
+    ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    // The components reach 864 pixels right (Image2) and 585 down (Button1).
+    struct Case
+    {
+        QSize client;
+        bool horizontal;
+        bool vertical;
+    };
+    const Case cases[] = {
+        {{696, 480}, true, true},       {{864, 585}, false, false}, {{1200, 900}, false, false},
+        {{863, 585}, true, true},       {{864, 584}, true, true},   {{864, 700}, false, false},
+        {{700, 585 + 40}, true, false}, {{696, 480}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.client.width() << " x " << c.client.height());
+        form->resize(c.client);
+        settle();
+        EXPECT_EQ(form->horizontalScrollBar()->isVisible(), c.horizontal);
+        EXPECT_EQ(form->verticalScrollBar()->isVisible(), c.vertical);
+        EXPECT_EQ(form->horizontalScrollBar()->maximum(), std::max(0, 864 - form->viewport()->width()));
+        EXPECT_EQ(form->verticalScrollBar()->maximum(), std::max(0, 585 - form->viewport()->height()));
+    }
+}
+
+} // namespace
