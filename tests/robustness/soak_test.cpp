@@ -14,6 +14,14 @@ constexpr int kPresses = 1000;
 constexpr int kSettledPress = 10; // allocator and font caches have warmed up by then
 constexpr long kAllowedGrowthKiB = 1024;
 
+// AddressSanitizer holds freed memory back in a quarantine, so there resident memory grows without any
+// leak; LeakSanitizer looks for leaks instead.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kResidentMemoryShowsLeaks = false;
+#else
+constexpr bool kResidentMemoryShowsLeaks = true;
+#endif
+
 // The process's resident memory, from the kernel's own account.
 long residentKiB()
 {
@@ -58,11 +66,13 @@ TEST(Soak, ThousandPressesGiveTheSamePictureAndKeepMemoryFlat)
     }
     EXPECT_EQ(target.grab().toImage(), firstPainted) << "the last press is painted unlike the first";
     const long lastKiB = residentKiB();
-    EXPECT_LE(lastKiB - settledKiB, kAllowedGrowthKiB)
-        << "resident memory grew from " << settledKiB << " KiB after press " << kSettledPress << " to "
-        << lastKiB << " KiB after press " << kPresses;
     RecordProperty("rss_after_settled_press_kib", std::to_string(settledKiB));
     RecordProperty("rss_after_last_press_kib", std::to_string(lastKiB));
+    if (kResidentMemoryShowsLeaks) {
+        EXPECT_LE(lastKiB - settledKiB, kAllowedGrowthKiB)
+            << "resident memory grew from " << settledKiB << " KiB after press " << kSettledPress << " to "
+            << lastKiB << " KiB after press " << kPresses;
+    }
 }
 
 } // namespace
