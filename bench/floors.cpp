@@ -18,8 +18,9 @@ Pixels sourcePixels()
     return Pixels(source.pixels().begin(), source.pixels().end());
 }
 
-// The press written plainly: column by column, top to bottom, red above 127 gives white.
-void columnLoop(const Pixels& from, Pixels& to)
+// The press written plainly: column by column, top to bottom, red above 127 gives white. Out of line, so
+// that a profile shows it by name.
+[[gnu::noinline]] void columnLoop(const Pixels& from, Pixels& to)
 {
     constexpr int width = pictures::kStoredWidth;
     constexpr int height = pictures::kStoredHeight;

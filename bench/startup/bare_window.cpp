@@ -1,6 +1,8 @@
 // The yardstick for the program's start-up: the least a hand-written Qt Widgets program does to show
 // the same window. A top-level window at the form's position and size, with the form's caption, colour
-// and font, two 357 x 488 pictures where the form has them and a push button where the form has it.
+// and font, two 357 x 488 pictures where the form has them and a push button where the form has it, on
+// a client area that scrolls, scrolled just far enough to show the focused button. Its first frame
+// then holds what the form's holds: both pictures, the button with its caption and the scroll bars.
 //
 // It reads nothing: both pictures are made in memory (a grey ramp on the left, white on the right), so
 // that whatever the real program spends on reading its description and decoding its pictures counts
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace {
@@ -67,7 +70,8 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
 
-    QWidget window;
+    QScrollArea window;
+    window.setFrameShape(QFrame::NoFrame);
     window.setWindowTitle(QStringLiteral("Form1"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
@@ -76,15 +80,20 @@ int main(int argc, char** argv)
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window.setPalette(palette);
 
-    auto* source = new PictureView(greyRamp(), &window);
+    auto* client = new QWidget;
+    auto* source = new PictureView(greyRamp(), client);
     source->move(112, 16);
-    auto* target = new PictureView(white(), &window);
+    auto* target = new PictureView(white(), client);
     target->move(507, 16);
-    auto* button = new QPushButton(QStringLiteral("Button1"), &window);
+    auto* button = new QPushButton(QStringLiteral("Button1"), client);
     button->setGeometry(448, 544, 105, 41);
+    client->resize(864, 585); // the right and bottom edges of the pictures and the button
+    window.setWidget(client);
 
     window.move(265, 314);
     window.resize(696, 480);
+    button->setFocus();
+    window.ensureWidgetVisible(button, 0, 0);
     window.show();
     return application.exec();
 }

@@ -1,0 +1,114 @@
+// The main form: creating it from its built-in description, and one press of its button.
+
+#include "Unit1.h"
+#include "bench/stored_files.h"
+#include "pictures/blackwhite.h"
+#include "platform/application.h"
+#include "platform/loader.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <span>
+
+namespace {
+
+const pictures::Picture& pictureOf(const TImage& image)
+{
+    return image.Picture->Bitmap->picture();
+}
+
+bool holdsStoredPictures(const TForm1& form)
+{
+    const pictures::Picture& source = pictureOf(*form.Image1);
+    const pictures::Picture& target = pictureOf(*form.Image2);
+    const auto isWhite = [](pictures::Color c) { return c == pictures::kWhite; };
+    return source == bench::storedSource() && target.width() == pictures::kStoredWidth &&
+           target.height() == pictures::kStoredHeight &&
+           std::all_of(target.pixels().begin(), target.pixels().end(), isWhite);
+}
+
+bool holdsConversion(const TForm1& form)
+{
+    const std::span<const pictures::Color> source = pictureOf(*form.Image1).pixels();
+    const std::span<const pictures::Color> target = pictureOf(*form.Image2).pixels();
+    return source.size() == target.size() && std::equal(source.begin(), source.end(), target.begin(),
+                                                        [](pictures::Color from, pictures::Color to) {
+                                                            return pictures::blackOrWhite(from) == to;
+                                                        });
+}
+
+// What Application->CreateForm does for a form, without making it the application's main form: the
+// application keeps every form it creates, and each iteration creates one.
+void BM_CreateForm(benchmark::State& state)
+{
+    std::unique_ptr<TForm1> form;
+    for (auto _ : state) {
+        form = std::make_unique<TForm1>();
+        platform::loadFormDescription(*form);
+        benchmark::DoNotOptimize(form.get());
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+    form = std::make_unique<TForm1>();
+    platform::loadFormDescription(*form);
+    if (form->Button1 == nullptr || !form->Button1->OnClick || !holdsStoredPictures(*form)) {
+        state.SkipWithError("the created form lacks its button's handler or its stored pictures");
+    }
+}
+BENCHMARK(BM_CreateForm);
+
+// Counts the paint events one widget receives.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+    long long paints = 0;
+};
+
+// Form1, made as the program makes it and shown with everything painted, as when the user can press.
+TForm1& shownForm1()
+{
+    if (Form1 == nullptr) {
+        Application->CreateForm<TForm1>(Form1);
+        Form1->show();
+        QCoreApplication::processEvents();
+    }
+    return *Form1;
+}
+
+// The handler is called directly: a press is the conversion, and the button's own press and release
+// handling is no part of the traversal it is measured against. Each press starts as a real one does,
+// with the previous result painted, so that its first write announces the change again; the repaint
+// itself follows the press and is not timed.
+void BM_Button1Click(benchmark::State& state)
+{
+    TForm1& form = shownForm1();
+    PaintCounter image2Paints;
+    form.Image2->installEventFilter(&image2Paints);
+    for (auto _ : state) {
+        form.Button1Click(form.Button1);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    form.Image2->removeEventFilter(&image2Paints);
+    if (!holdsConversion(form)) {
+        state.SkipWithError("Image2 does not hold the conversion of Image1");
+    } else if (image2Paints.paints != state.iterations()) {
+        state.SkipWithError("a press did not end in exactly one repaint of Image2");
+    }
+}
+BENCHMARK(BM_Button1Click);
+
+} // namespace
