@@ -1,11 +1,9 @@
 // Preloaded into a Qt Widgets program (LD_PRELOAD) to time its start-up from the outside: once the
-// first top-level window has painted its first frame, the probe writes
-//
-//     <CLOCK_MONOTONIC in nanoseconds> <peak resident memory (VmHWM) in KiB>\n
-//
-// to the file descriptor named by BLACKWHITE_FIRST_PAINT_FD and ends the process at once. The program
-// itself takes no arguments, so it needs to know nothing of this. Without the variable the probe does
-// nothing.
+// first top-level window has painted its first frame, the probe writes its report (see
+// first_paint_report.h) and ends the process at once. The program itself takes no arguments, so it
+// needs to know nothing of this. Without the report's variable the probe does nothing.
+
+#include "bench/startup/first_paint_report.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,18 +11,9 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <unistd.h>
 
 namespace {
-
-long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 long long peakResidentKib()
 {
@@ -45,9 +34,9 @@ long long peakResidentKib()
 
 [[noreturn]] void reportAndExit(int fd)
 {
-    const long long at = monotonicNanoseconds();
+    const long long at = first_paint::monotonicNanoseconds();
     char text[64];
-    const int length = std::snprintf(text, sizeof text, "%lld %lld\n", at, peakResidentKib());
+    const int length = std::snprintf(text, sizeof text, first_paint::kReportFormat, at, peakResidentKib());
     const bool written = write(fd, text, static_cast<std::size_t>(length)) == length;
     _exit(written ? 0 : 1); // no destructors, no further events: the measurement ends here
 }
@@ -77,7 +66,7 @@ private:
 
 void installFirstPaintFilter()
 {
-    const char* fdText = std::getenv("BLACKWHITE_FIRST_PAINT_FD");
+    const char* fdText = std::getenv(first_paint::kReportFdVariable);
     if (fdText == nullptr || *fdText == '\0') {
         return;
     }

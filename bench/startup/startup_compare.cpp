@@ -9,12 +9,13 @@
 // each program, the median, fastest and slowest times and the median peak resident memory at the
 // first paint, tab-separated under a header line.
 
+#include "bench/startup/first_paint_report.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
@@ -32,13 +33,6 @@ struct Run
     double milliseconds;
     long long peakKib;
 };
-
-long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 [[noreturn]] void fail(const std::string& message)
 {
@@ -81,7 +75,7 @@ Run runOnce(const std::string& probe, const std::string& program)
     if (pipe2(fds, O_CLOEXEC) != 0) {
         fail(std::string("pipe: ") + std::strerror(errno));
     }
-    const long long started = monotonicNanoseconds();
+    const long long started = first_paint::monotonicNanoseconds();
     const pid_t child = fork();
     if (child < 0) {
         fail(std::string("fork: ") + std::strerror(errno));
@@ -93,7 +87,7 @@ Run runOnce(const std::string& probe, const std::string& program)
         if (reportFd < 0 || quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0) {
             _exit(127);
         }
-        setenv("BLACKWHITE_FIRST_PAINT_FD", std::to_string(reportFd).c_str(), 1);
+        setenv(first_paint::kReportFdVariable, std::to_string(reportFd).c_str(), 1);
         setenv("LD_PRELOAD", probe.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -117,7 +111,7 @@ Run runOnce(const std::string& probe, const std::string& program)
     }
     long long paintedAt = 0;
     long long peakKib = 0;
-    if (std::sscanf(report.c_str(), "%lld %lld", &paintedAt, &peakKib) != 2 || peakKib <= 0) {
+    if (std::sscanf(report.c_str(), first_paint::kReportFormat, &paintedAt, &peakKib) != 2 || peakKib <= 0) {
         fail(program + ": unreadable report from the probe: " + report);
     }
     return {static_cast<double>(paintedAt - started) / 1e6, peakKib};
