@@ -4,52 +4,26 @@
 // on Button1 once the box is answered, and the next press of Space converting the whole picture.
 #include "platform/test_seam.h"
 #include "running_form.h"
+#include "tests/platform/conversion_rule.h"
+#include "tests/platform/message_boxes.h"
+#include "tests/platform/shown_form.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
 using pictures::kStoredHeight;
 using pictures::kStoredWidth;
 using pictures::Picture;
+using platform::testing::MessageBoxCatcher;
 
 // The title the rule gives for this test program's file name: letters after the first in lower case.
 const QString kTitle = QStringLiteral("press_faults_test");
 constexpr char kFault[] = "The platform failed";
-
-struct SeenBox
-{
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-};
-
-// Presses Space on the focused widget and answers the first message box the press raises with OK.
-// Returns what that box showed, or nothing when no box appeared.
-std::optional<SeenBox> pressAndAnswerBox()
-{
-    std::optional<SeenBox> seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || seen) {
-            return;
-        }
-        seen = SeenBox{box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start(10);
-    robustness::pressSpaceOnFocusedWidget();
-    return seen;
-}
+constexpr long long kPixels = kStoredWidth * kStoredHeight;
 
 // The target after the conversion stopped at its `written`th write: the pixels it visits before that,
 // column by column from the left and each column from the top, converted; the rest as they were.
@@ -77,38 +51,39 @@ class PressFault : public testing::TestWithParam<Fault>
 
 TEST_P(PressFault, IsReportedKeepsTheWrittenPixelsAndTheNextPressConverts)
 {
-    ASSERT_EQ(QApplication::focusWidget(), Form1->Button1);
-    TBitmap& target = *Form1->Image2->Picture->Bitmap;
-    const Picture source = Form1->Image1->Picture->Bitmap->picture();
-    const Picture converted = robustness::expectedConversion(source);
-    const Picture white(kStoredWidth, kStoredHeight);
-    target.assign(white);
+    platform::testing::ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+    TBitmap& target = *form->Image2->Picture->Bitmap;
+    const Picture white = target.picture();
+    const Picture converted = platform::testing::convertedSource();
     GetParam().arm(target);
 
-    const std::optional<SeenBox> box = pressAndAnswerBox();
+    MessageBoxCatcher boxes;
+    robustness::pressSpaceOnFocusedWidget();
     platform::test_seam::disarm(target);
 
-    ASSERT_TRUE(box) << "no message box appeared";
-    EXPECT_EQ(box->text, QStringLiteral("The platform failed."));
-    EXPECT_EQ(box->caption, kTitle);
-    EXPECT_EQ(box->icon, QMessageBox::Critical);
-    EXPECT_EQ(box->buttons, QMessageBox::Ok);
+    ASSERT_EQ(boxes.seen.size(), 1U) << "the fault was not reported in one message box";
+    EXPECT_EQ(boxes.seen.front().text, QStringLiteral("The platform failed."));
+    EXPECT_EQ(boxes.seen.front().title, kTitle);
+    EXPECT_EQ(boxes.seen.front().icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.seen.front().standardButtons, QMessageBox::Ok);
     EXPECT_TRUE(target.picture() == partlyConverted(white, converted, GetParam().written))
         << "the target does not hold exactly the " << GetParam().written
         << " pixels written before the fault";
-    EXPECT_TRUE(Form1->Image1->Picture->Bitmap->picture() == source) << "the source picture changed";
+    EXPECT_TRUE(form->Image1->Picture->Bitmap->picture() == platform::testing::storedSource())
+        << "the source picture changed";
 
     // The offscreen platform has no window manager to hand the activation back to the form once the
     // box has gone, so the test does what one would.
-    Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-    ASSERT_EQ(QApplication::focusWidget(), Form1->Button1) << "the focus did not come back to Button1";
-    EXPECT_FALSE(pressAndAnswerBox()) << "the press after the fault raised a message box";
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_EQ(QApplication::focusWidget(), form->Button1) << "the focus did not come back to Button1";
+    robustness::pressSpaceOnFocusedWidget();
+    EXPECT_EQ(boxes.seen.size(), 1U) << "the press after the fault raised a message box";
     EXPECT_TRUE(target.picture() == converted) << "the press after the fault did not convert everything";
-    EXPECT_TRUE(robustness::waitForPaint(*Form1->Image2)) << "the converted picture was not painted";
+    EXPECT_TRUE(robustness::waitForPaint(*form->Image2)) << "the converted picture was not painted";
 }
-
-constexpr long long kPixels = kStoredWidth * kStoredHeight;
 
 void failWritesAfter(TBitmap& bitmap, long long writes)
 {

@@ -45,16 +45,4 @@ bool waitForPaint(QWidget& widget)
     return painted;
 }
 
-pictures::Picture expectedConversion(const pictures::Picture& source)
-{
-    pictures::Picture converted(source.width(), source.height());
-    for (int y = 0; y < source.height(); ++y) {
-        for (int x = 0; x < source.width(); ++x) {
-            const bool white = pictures::GetRValue(source.pixel(x, y)) > 127;
-            converted.setPixel(x, y, white ? pictures::kWhite : pictures::kBlack);
-        }
-    }
-    return converted;
-}
-
 } // namespace robustness

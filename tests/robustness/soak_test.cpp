@@ -1,6 +1,8 @@
 // A thousand presses of Button1 through the real event path, each painted: every press must give the
 // first press's picture, and memory must not grow with them.
 #include "running_form.h"
+#include "tests/platform/conversion_rule.h"
+#include "tests/platform/shown_form.h"
 
 #include <QApplication>
 #include <QImage>
@@ -37,11 +39,12 @@ long residentKiB()
 
 TEST(Soak, ThousandPressesGiveTheSamePictureAndKeepMemoryFlat)
 {
-    ASSERT_EQ(QApplication::focusWidget(), Form1->Button1);
-    TImage& target = *Form1->Image2;
+    platform::testing::ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+    TImage& target = *form->Image2;
     TBitmap& bitmap = *target.Picture->Bitmap;
-    const pictures::Picture expected =
-        robustness::expectedConversion(Form1->Image1->Picture->Bitmap->picture());
+    const pictures::Picture expected = platform::testing::convertedSource();
 
     QImage firstPainted;
     long settledKiB = 0;
