@@ -2,39 +2,87 @@
 
 #include "platform/picture_data.h"
 
+#include <QAbstractEventDispatcher>
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
-TBitmap::~TBitmap() = default;
+namespace {
 
-void TBitmap::CanvasProperty::create()
+// The bitmaps alive, for announcing their changes whenever the event loop comes round: before it
+// waits (after the handlers of the events it has just delivered), and when asked to process events.
+class LiveBitmaps
 {
-    if (bitmap_->canvasFault_) {
-        throw std::runtime_error(*bitmap_->canvasFault_);
+public:
+    static LiveBitmaps& instance()
+    {
+        static LiveBitmaps bitmaps;
+        return bitmaps;
     }
-    canvas_ = std::make_unique<TCanvas>(*bitmap_);
+
+    void add(TBitmap* bitmap)
+    {
+        if (!announcing_) {
+            if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+                QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &TBitmap::announceChanges);
+                QObject::connect(loop, &QAbstractEventDispatcher::awake, &TBitmap::announceChanges);
+                announcing_ = true;
+            }
+        }
+        bitmaps_.push_back(bitmap);
+    }
+
+    void remove(TBitmap* bitmap) { std::erase(bitmaps_, bitmap); }
+
+    const std::vector<TBitmap*>& all() const noexcept { return bitmaps_; }
+
+private:
+    std::vector<TBitmap*> bitmaps_;
+    bool announcing_ = false;
+};
+
+} // namespace
+
+TBitmap::TBitmap()
+{
+    LiveBitmaps::instance().add(this);
+}
+
+TBitmap::~TBitmap()
+{
+    LiveBitmaps::instance().remove(this);
 }
 
 void TBitmap::assign(pictures::Picture picture)
 {
     picture_ = std::move(picture);
-    announce();
-}
-
-void TBitmap::announceWrite()
-{
-    if (writeFault_) {
-        if (writeFault_->writesLeft == 0) {
-            throw std::runtime_error(writeFault_->message);
-        }
-        --writeFault_->writesLeft;
-    }
-    announce();
-}
-
-void TBitmap::announce()
-{
-    announced_ = !writeFault_;
+    pixels_ = picture_.pixels().data();
+    width_ = static_cast<std::size_t>(picture_.width());
+    height_ = static_cast<std::size_t>(picture_.height());
+    writesLeftAnnounced_ = writesLeft_;
     emit changed();
+}
+
+void TBitmap::announceChanges()
+{
+    // By index: a viewer's slot may create a bitmap.
+    const std::vector<TBitmap*>& bitmaps = LiveBitmaps::instance().all();
+    for (std::size_t i = 0; i < bitmaps.size(); ++i) {
+        bitmaps[i]->announceChange();
+    }
+}
+
+void TBitmap::announceChange()
+{
+    if (writesLeft_ != writesLeftAnnounced_) {
+        writesLeftAnnounced_ = writesLeft_;
+        emit changed();
+    }
+}
+
+void TBitmap::refuseWrite() const
+{
+    throw std::runtime_error(writeFault_);
 }
 
 void TPicture::loadData(std::span<const std::uint8_t> data)

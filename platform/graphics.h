@@ -1,16 +1,16 @@
 #pragma once
 
 // A picture control's picture (TPicture), held as a bitmap (TBitmap), drawn on through its canvas
-// (TCanvas). Everything a pixel read or write passes through is inline here, with no virtual call and no
-// allocation: a conversion reads and writes every pixel through this chain.
+// (TCanvas). A conversion reads and writes every pixel through this chain, so everything on that path
+// is inline here and calls nothing that returns: no virtual call, no allocation, no announcement per
+// write. The compiler can then keep the whole chain in registers for the conversion's loop.
 
 #include "pictures/picture.h"
 #include "platform/colors.h"
 
 #include <QObject>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -74,38 +74,26 @@ public:
     const PixelGrid Pixels;
 };
 
-// A picture in memory. Every pixel write announces a change (the signal changed()), but cheaply: only the
-// first write after the bitmap was last shown emits it, since one repaint shows all the writes before it.
+// A picture in memory. Every pixel write marks the bitmap changed; the change is announced (the signal
+// changed()) once, the next time the event loop comes round, which is when a repaint can happen.
 class TBitmap : public QObject
 {
     Q_OBJECT
 
 public:
-    // Canvas-> makes the canvas on first use and gives the same one afterwards.
+    // Canvas-> gives the bitmap's canvas, always the same one. It comes with the bitmap, so that using it
+    // costs no test.
     class CanvasProperty
     {
     public:
-        explicit CanvasProperty(TBitmap& bitmap) noexcept : bitmap_(&bitmap) {}
-        CanvasProperty(const CanvasProperty&) = delete;
-        CanvasProperty& operator=(const CanvasProperty&) = delete;
-
-        TCanvas* operator->()
-        {
-            if (!canvas_) [[unlikely]] {
-                create();
-            }
-            return canvas_.get();
-        }
+        explicit CanvasProperty(TBitmap& bitmap) noexcept : canvas_(bitmap) {}
+        TCanvas* operator->() noexcept { return &canvas_; }
 
     private:
-        friend struct platform::test_seam::Access;
-        void create();
-
-        TBitmap* bitmap_;
-        std::unique_ptr<TCanvas> canvas_;
+        TCanvas canvas_;
     };
 
-    TBitmap() = default;
+    TBitmap();
     ~TBitmap() override;
 
     CanvasProperty Canvas{*this};
@@ -117,8 +105,8 @@ public:
     // Replaces the whole picture, and announces it.
     void assign(pictures::Picture picture);
 
-    // Tells the bitmap that its latest changes are on screen, so that the next write announces itself.
-    void changesShown() noexcept { announced_ = false; }
+    // Announces the changes of every bitmap written since its last announcement.
+    static void announceChanges();
 
 signals:
     void changed();
@@ -127,33 +115,55 @@ private:
     friend class TCanvas;
     friend struct platform::test_seam::Access;
 
+    TColor read(int x, int y) const noexcept
+    {
+        // Loaded before the test, so that a loop can load them once.
+        const TColor* const pixels = pixels_;
+        const std::size_t width = width_;
+        const std::size_t height = height_;
+        return static_cast<std::size_t>(x) < width && static_cast<std::size_t>(y) < height
+                   ? pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)]
+                   : pictures::kNoPixel;
+    }
+
     void write(int x, int y, TColor color)
     {
-        if (!announced_) [[unlikely]] {
-            announceWrite();
+        // Loaded before the test, which may leave the loop, so that a loop can load them once.
+        TColor* const pixels = pixels_;
+        const std::size_t width = width_;
+        const std::size_t height = height_;
+        if (writesLeft_ == 0) [[unlikely]] {
+            refuseWrite();
         }
-        picture_.setPixel(x, y, color);
+        --writesLeft_;
+        if (static_cast<std::size_t>(x) < width && static_cast<std::size_t>(y) < height) {
+            pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = color;
+        }
     }
-    void announceWrite();
-    void announce();
 
-    struct WriteFault
-    {
-        long long writesLeft;
-        std::string message;
-    };
+    [[noreturn]] void refuseWrite() const;
+    void announceChange();
+
+    // No more writes than any program makes: unless a test arms a fault, writesLeft_ never reaches 0.
+    static constexpr unsigned long long kUnlimitedWrites = ~0ULL;
 
     pictures::Picture picture_{0, 0};
-    // True while a change has been announced and not yet shown. An armed write fault keeps it false, so
-    // that every write comes by announceWrite() and the unarmed path costs no extra test.
-    bool announced_ = false;
-    std::optional<std::string> canvasFault_;
-    std::optional<WriteFault> writeFault_;
+    // picture_'s buffer and size, held in types that a pixel write cannot alias, so that a loop of
+    // writes need not load them again after each one.
+    TColor* pixels_ = nullptr;
+    std::size_t width_ = 0;
+    std::size_t height_ = 0;
+    // Counts the writes down: one that finds it 0 fails (with writeFault_ as its message). The count
+    // differing from the one at the last announcement is what marks the bitmap changed, so a write pays
+    // for both with one test.
+    unsigned long long writesLeft_ = kUnlimitedWrites;
+    unsigned long long writesLeftAnnounced_ = kUnlimitedWrites;
+    std::string writeFault_;
 };
 
 inline TCanvas::Pixel::operator TColor() const noexcept
 {
-    return bitmap_->picture_.pixel(x_, y_);
+    return bitmap_->read(x_, y_);
 }
 
 inline TCanvas::Pixel& TCanvas::Pixel::operator=(TColor color)

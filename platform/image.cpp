@@ -39,9 +39,7 @@ std::span<const platform::DescriptionProperty<TImage>> TImage::descriptionProper
 
 void TImage::paintEvent(QPaintEvent* event)
 {
-    TBitmap& bitmap = *Picture->Bitmap;
-    bitmap.changesShown();
-    const pictures::Picture& picture = bitmap.picture();
+    const pictures::Picture& picture = Picture->Bitmap->picture();
     if (picture.width() == 0 || picture.height() == 0) {
         return;
     }

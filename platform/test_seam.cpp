@@ -1,36 +1,37 @@
 #include "platform/test_seam.h"
 
+#include <algorithm>
+
 namespace platform::test_seam {
 
 struct Access
 {
-    static void failCanvasCreation(TBitmap& bitmap, std::string message)
-    {
-        bitmap.Canvas.canvas_.reset();
-        bitmap.canvasFault_ = std::move(message);
-    }
-
     static void failPixelWrites(TBitmap& bitmap, long long writesBefore, std::string message)
     {
-        bitmap.writeFault_ = TBitmap::WriteFault{writesBefore, std::move(message)};
-        bitmap.announced_ = false;
+        restartCount(bitmap, static_cast<unsigned long long>(std::max(writesBefore, 0LL)));
+        bitmap.writeFault_ = std::move(message);
     }
 
-    static void disarm(TBitmap& bitmap)
+    static void disarm(TBitmap& bitmap) { restartCount(bitmap, TBitmap::kUnlimitedWrites); }
+
+private:
+    // The changes so far are announced first, so that only writes after this are marked as changes.
+    static void restartCount(TBitmap& bitmap, unsigned long long writes)
     {
-        bitmap.canvasFault_.reset();
-        bitmap.writeFault_.reset();
+        bitmap.announceChange();
+        bitmap.writesLeft_ = writes;
+        bitmap.writesLeftAnnounced_ = writes;
     }
 };
-
-void failCanvasCreation(TBitmap& bitmap, std::string message)
-{
-    Access::failCanvasCreation(bitmap, std::move(message));
-}
 
 void failPixelWrites(TBitmap& bitmap, long long writesBefore, std::string message)
 {
     Access::failPixelWrites(bitmap, writesBefore, std::move(message));
+}
+
+void failCanvasCreation(TBitmap& bitmap, std::string message)
+{
+    Access::failPixelWrites(bitmap, 0, std::move(message));
 }
 
 void disarm(TBitmap& bitmap)

@@ -1,8 +1,8 @@
 #pragma once
 
-// Lets tests make a bitmap fail the way a platform can: its canvas cannot be made, or a pixel write
-// fails part-way through a conversion. The program never arms it; unarmed, the pixel path pays nothing
-// for it (an armed write fault rides on the change-announcement test that every write makes anyway).
+// Lets tests make a bitmap fail the way a platform can while a conversion draws on it: its canvas
+// cannot be made, or a pixel write fails part-way. The program never arms it; unarmed it costs the
+// pixel path nothing beyond the one test every write makes to mark the bitmap changed.
 
 #include "platform/graphics.h"
 
@@ -10,12 +10,14 @@
 
 namespace platform::test_seam {
 
-// Drops the bitmap's canvas; making it again throws std::runtime_error(message) until disarm().
-void failCanvasCreation(TBitmap& bitmap, std::string message);
-
 // Lets `writesBefore` more pixel writes through, then makes every further write throw
-// std::runtime_error(message), writing nothing, until disarm().
+// std::runtime_error(message), writing nothing, until disarm(). The changes made so far are announced.
 void failPixelWrites(TBitmap& bitmap, long long writesBefore, std::string message);
+
+// The bitmap's canvas cannot be made: drawing on it throws std::runtime_error(message) at once,
+// before anything is written, until disarm(). (Its canvas comes with it, so this shows at the first
+// write.)
+void failCanvasCreation(TBitmap& bitmap, std::string message);
 
 void disarm(TBitmap& bitmap);
 
