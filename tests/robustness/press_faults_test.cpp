@@ -12,6 +12,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -44,6 +45,11 @@ struct Fault
     std::function<void(TBitmap&)> arm;
     long long written; // pixels the conversion writes before the fault stops it
 };
+
+void PrintTo(const Fault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
 
 class PressFault : public testing::TestWithParam<Fault>
 {
