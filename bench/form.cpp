@@ -10,8 +10,11 @@
 #include <QEvent>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace {
 
@@ -42,19 +45,40 @@ bool holdsConversion(const TForm1& form)
 
 // What Application->CreateForm does for a form, without making it the application's main form: the
 // application keeps every form it creates, and each iteration creates one.
+std::unique_ptr<TForm1> createForm1()
+{
+    auto form = std::make_unique<TForm1>();
+    platform::loadFormDescription(*form);
+    return form;
+}
+
+// Why the form cannot be created, or nothing. Application->CreateForm would report it in a message box
+// and wait for someone to close it.
+std::optional<std::string> creationProblem()
+{
+    try {
+        createForm1();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return std::string("the form cannot be created: ") + error.what();
+    }
+}
+
 void BM_CreateForm(benchmark::State& state)
 {
+    if (const std::optional<std::string> problem = creationProblem()) {
+        state.SkipWithError(problem->c_str());
+        return;
+    }
     std::unique_ptr<TForm1> form;
     for (auto _ : state) {
-        form = std::make_unique<TForm1>();
-        platform::loadFormDescription(*form);
+        form = createForm1();
         benchmark::DoNotOptimize(form.get());
         state.PauseTiming();
         form.reset();
         state.ResumeTiming();
     }
-    form = std::make_unique<TForm1>();
-    platform::loadFormDescription(*form);
+    form = createForm1();
     if (form->Button1 == nullptr || !form->Button1->OnClick || !holdsStoredPictures(*form)) {
         state.SkipWithError("the created form lacks its button's handler or its stored pictures");
     }
@@ -88,10 +112,13 @@ TForm1& shownForm1()
 
 // The handler is called directly: a press is the conversion, and the button's own press and release
 // handling is no part of the traversal it is measured against. Each press starts as a real one does,
-// with the previous result painted, so that its first write announces the change again; the repaint
-// itself follows the press and is not timed.
+// with the previous result announced and painted; that repaint follows the press and is not timed.
 void BM_Button1Click(benchmark::State& state)
 {
+    if (const std::optional<std::string> problem = creationProblem()) {
+        state.SkipWithError(problem->c_str());
+        return;
+    }
     TForm1& form = shownForm1();
     PaintCounter image2Paints;
     form.Image2->installEventFilter(&image2Paints);

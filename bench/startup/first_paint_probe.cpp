@@ -5,6 +5,7 @@
 
 #include "bench/startup/first_paint_report.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
@@ -32,11 +33,12 @@ long long peakResidentKib()
     return kib;
 }
 
-[[noreturn]] void reportAndExit(int fd)
+[[noreturn]] void reportAndExit(int fd, const QByteArray& title)
 {
     const long long at = first_paint::monotonicNanoseconds();
-    char text[64];
-    const int length = std::snprintf(text, sizeof text, first_paint::kReportFormat, at, peakResidentKib());
+    char text[256];
+    const int length =
+        std::snprintf(text, sizeof text, "%lld %lld %.200s\n", at, peakResidentKib(), title.constData());
     const bool written = write(fd, text, static_cast<std::size_t>(length)) == length;
     _exit(written ? 0 : 1); // no destructors, no further events: the measurement ends here
 }
@@ -53,8 +55,9 @@ public:
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow()) {
             seen_ = true;
+            const QByteArray title = static_cast<QWidget*>(watched)->windowTitle().toUtf8();
             QMetaObject::invokeMethod(
-                qApp, [fd = fd_] { reportAndExit(fd); }, Qt::QueuedConnection);
+                qApp, [fd = fd_, title] { reportAndExit(fd, title); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -2,16 +2,16 @@
 
 // What the first-paint probe reports to the harness that started the program: one line
 //
-//     <CLOCK_MONOTONIC in nanoseconds> <peak resident memory (VmHWM) in KiB>\n
+//     <CLOCK_MONOTONIC in nanoseconds> <peak resident memory (VmHWM) in KiB> <the window's title>\n
 //
-// written to the file descriptor named by the environment variable below.
+// written to the file descriptor named by the environment variable below. The title tells the harness
+// which window painted: the program's own, or an error box in its place.
 
 #include <ctime>
 
 namespace first_paint {
 
 inline constexpr char kReportFdVariable[] = "BLACKWHITE_FIRST_PAINT_FD";
-inline constexpr char kReportFormat[] = "%lld %lld\n";
 
 // The clock the harness starts and the probe stops.
 inline long long monotonicNanoseconds()

@@ -28,6 +28,10 @@ namespace {
 
 constexpr int kTimeoutMilliseconds = 20'000;
 
+// Both programs caption their window so. The first paint of another window, such as an error box in
+// its place, is no start-up.
+constexpr char kWindowTitle[] = "Form1";
+
 struct Run
 {
     double milliseconds;
@@ -111,8 +115,13 @@ Run runOnce(const std::string& probe, const std::string& program)
     }
     long long paintedAt = 0;
     long long peakKib = 0;
-    if (std::sscanf(report.c_str(), first_paint::kReportFormat, &paintedAt, &peakKib) != 2 || peakKib <= 0) {
+    int titleAt = 0;
+    if (std::sscanf(report.c_str(), "%lld %lld %n", &paintedAt, &peakKib, &titleAt) != 2 || peakKib <= 0) {
         fail(program + ": unreadable report from the probe: " + report);
+    }
+    const std::string title = report.substr(static_cast<std::size_t>(titleAt), report.find('\n') - titleAt);
+    if (title != kWindowTitle) {
+        fail(program + " first painted a window titled '" + title + "', not " + kWindowTitle);
     }
     return {static_cast<double>(paintedAt - started) / 1e6, peakKib};
 }
