@@ -37,19 +37,10 @@ QList<QWidget*> TForm::components() const
 std::span<const platform::DescriptionProperty<TForm>> TForm::descriptionProperties()
 {
     using platform::kMaxCoordinate;
-    using platform::kMinCoordinate;
     using platform::LoadContext;
     using platform::readInteger;
     using platform::description::Value;
     static constexpr platform::DescriptionProperty<TForm> properties[] = {
-        {"Left",
-         [](TForm& form, const Value& value, LoadContext&) {
-             form.move(readInteger(value, kMinCoordinate, kMaxCoordinate), form.y());
-         }},
-        {"Top",
-         [](TForm& form, const Value& value, LoadContext&) {
-             form.move(form.x(), readInteger(value, kMinCoordinate, kMaxCoordinate));
-         }},
         {"Width",
          [](TForm& form, const Value& value, LoadContext&) {
              form.setOuterSize({readInteger(value, 0, kMaxCoordinate), form.outerSize_.height()});

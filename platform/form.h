@@ -32,6 +32,7 @@ public:
     int PixelsPerInch() const noexcept { return pixelsPerInch_; }
     int TextHeight() const noexcept { return textHeight_; }
 
+    // Left and Top are those of every control (see the loader): for a window they place its frame.
     static std::span<const platform::DescriptionProperty<TForm>> descriptionProperties();
 
     // Called once the description has been read: scales the form to the screen, applies its font and

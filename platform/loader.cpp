@@ -33,7 +33,7 @@ bool setFromTable(std::span<const DescriptionProperty<Component>> table, Compone
     return false;
 }
 
-// What every component has: its place on the form.
+// What every component has: its place on the form, or for the form its place on the screen.
 constexpr DescriptionProperty<QWidget> kControlProperties[] = {
     {"Left",
      [](QWidget& control, const Value& value, LoadContext&) {
@@ -174,7 +174,8 @@ void loadFormDescription(TForm& form, std::string_view text)
     LoadContext context{form};
     for (const Property& property : root.properties) {
         setProperty(property, formClass, [&] {
-            return setFromTable<TForm>(TForm::descriptionProperties(), form, property, context);
+            return setFromTable<TForm>(TForm::descriptionProperties(), form, property, context) ||
+                   setFromTable<QWidget>(kControlProperties, form, property, context);
         });
     }
     for (const Object& child : root.children) {

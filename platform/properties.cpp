@@ -51,6 +51,25 @@ int readInteger(const Value& value, int min, int max)
     return static_cast<int>(integer);
 }
 
+namespace {
+
+// An integer from 0 to max, or a name `named` knows.
+template <class T>
+T readIntegerOrName(const Value& value, int max, const std::string& kind,
+                    std::optional<T> (*named)(std::string_view))
+{
+    if (std::holds_alternative<std::int64_t>(value)) {
+        return static_cast<T>(readInteger(value, 0, max));
+    }
+    const std::string& name = readIdentifier(value, ("a " + kind).c_str());
+    if (const std::optional<T> found = named(name)) {
+        return *found;
+    }
+    throw std::runtime_error("unknown " + kind + " '" + name + "'");
+}
+
+} // namespace
+
 bool readBoolean(const Value& value)
 {
     const std::string& name = readIdentifier(value, "True or False");
@@ -75,26 +94,12 @@ std::span<const std::uint8_t> readBinary(const Value& value)
 
 TColor readColor(const Value& value)
 {
-    if (std::holds_alternative<std::int64_t>(value)) {
-        return static_cast<TColor>(readInteger(value, 0, 0xFFFFFF));
-    }
-    const std::string& name = readIdentifier(value, "a colour");
-    if (const auto color = colorNamed(name)) {
-        return *color;
-    }
-    throw std::runtime_error("unknown colour '" + name + "'");
+    return readIntegerOrName<TColor>(value, 0xFFFFFF, "colour", colorNamed);
 }
 
 TFontCharset readCharset(const Value& value)
 {
-    if (std::holds_alternative<std::int64_t>(value)) {
-        return static_cast<TFontCharset>(readInteger(value, 0, 255));
-    }
-    const std::string& name = readIdentifier(value, "a character set");
-    if (const auto charset = charsetNamed(name)) {
-        return *charset;
-    }
-    throw std::runtime_error("unknown character set '" + name + "'");
+    return readIntegerOrName<TFontCharset>(value, 255, "character set", charsetNamed);
 }
 
 TFontStyles readFontStyles(const Value& value)

@@ -48,8 +48,11 @@ TEST(Application, MakesTheFirstFormCreatedTheMainOneAndRunsUntilItCloses)
     TApplication application;
     TForm1* first = nullptr;
     TForm1* second = nullptr;
-    application.CreateForm(first);
-    application.CreateForm(second);
+    {
+        MessageBoxCatcher failures;
+        application.CreateForm(first);
+        application.CreateForm(second);
+    }
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(application.MainForm(), first);
