@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 #include <bit>
 
 // The pixels' bytes in memory are then red, green, blue, 0: what QImage::Format_RGBX8888 reads, so
@@ -40,14 +41,19 @@ std::span<const platform::DescriptionProperty<TImage>> TImage::descriptionProper
 void TImage::paintEvent(QPaintEvent* event)
 {
     const pictures::Picture& picture = Picture->Bitmap->picture();
-    if (picture.width() == 0 || picture.height() == 0) {
-        return;
-    }
-    const QImage image(reinterpret_cast<const uchar*>(picture.pixels().data()), picture.width(),
-                       picture.height(), picture.width() * qsizetype{sizeof(TColor)},
-                       QImage::Format_RGBX8888);
+    const QRect area = event->rect() & QRect(0, 0, picture.width(), picture.height());
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), image, event->rect());
+    // Qt hands the drawing of a large image to its thread pool, which leaves the picture's memory in
+    // other processors' caches, and the next conversion then waits for every line of it. Bands this
+    // small are drawn on this thread.
+    constexpr int kBandRows = 32;
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+        const int rows = std::min(kBandRows, area.bottom() + 1 - top);
+        const QImage band(reinterpret_cast<const uchar*>(picture.pixels().data() + top * picture.width()),
+                          picture.width(), rows, picture.width() * qsizetype{sizeof(TColor)},
+                          QImage::Format_RGBX8888);
+        painter.drawImage(QPoint(area.left(), top), band, QRect(area.left(), 0, area.width(), rows));
+    }
 }
 
 void TImage::resizeEvent(QResizeEvent* event)
