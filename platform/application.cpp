@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <cstdlib>
@@ -111,6 +112,8 @@ TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[
     qt_ = std::make_unique<GuardedQApplication>(qtArgc_, qtArgv_);
     // The main form ends the program when it closes, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Desktops match a window to its menu entry by a desktop file named after the program file.
+    QGuiApplication::setDesktopFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     application_ = std::make_unique<TApplication>();
     Application = application_.get();
 }

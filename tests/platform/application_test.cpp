@@ -6,6 +6,7 @@
 #include "tests/platform/message_boxes.h"
 #include "tests/platform/test_forms.h"
 
+#include <QGuiApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(ProgramFiles, TitleTest,
 TEST(Application, TakesItsTitleFromTheRunningProgramFile)
 {
     EXPECT_EQ(Application->Title(), "platform_tests");
+}
+
+TEST(Application, NamesTheDesktopFileAfterTheProgramFile)
+{
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "platform_tests");
 }
 
 TEST(Application, MakesTheFirstFormCreatedTheMainOneAndRunsUntilItCloses)
