@@ -98,17 +98,51 @@ void appendHex(std::string& out, const std::vector<std::uint8_t>& data, std::str
     }
 }
 
-// Make's rules: a space in a path is escaped.
-std::string depfilePath(const std::string& path)
+// Copies the description line by line, each picture reference replaced by its data in hex. Every
+// piece is appended in place: building lines from temporaries trips GCC 12's -Wrestrict inside
+// std::string in optimised builds.
+std::string expand(const std::string& description, const std::string& root, std::vector<std::string>& sources)
 {
-    std::string escaped;
-    for (const char c : path) {
-        if (c == ' ') {
-            escaped += '\\';
+    std::istringstream lines(description);
+    std::string output;
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string_view path = referencedPath(line);
+        if (path.empty()) {
+            output.append(line).push_back('\n');
+            continue;
         }
-        escaped += c;
+        std::string file = root;
+        file.append("/").append(path);
+        const std::string indent(line.find_first_not_of(' '), ' ');
+        output.append(line, 0, line.find('{') + 1).push_back('\n');
+        appendHex(output, pictureData(readFile(file)), indent + "  ");
+        output.append(indent).append("}\n");
+        sources.push_back(std::move(file));
     }
-    return escaped;
+    return output;
+}
+
+// Make's rules: the target, a colon and what it was made from, a space in a path escaped.
+std::string depfileText(const std::string& target, const std::vector<std::string>& sources)
+{
+    std::string text;
+    const auto appendEscaped = [&text](const std::string& path) {
+        for (const char c : path) {
+            if (c == ' ') {
+                text += '\\';
+            }
+            text += c;
+        }
+    };
+    appendEscaped(target);
+    text += ':';
+    for (const std::string& source : sources) {
+        text += ' ';
+        appendEscaped(source);
+    }
+    text += '\n';
+    return text;
 }
 
 } // namespace
@@ -123,25 +157,9 @@ int main(int argc, char** argv)
     const std::string root = argv[2];
     const std::string outputPath = argv[3];
     try {
-        std::istringstream description(readFile(descriptionPath));
-        std::string output;
-        std::string depfile = depfilePath(outputPath) + ": " + depfilePath(descriptionPath);
-        std::string line;
-        while (std::getline(description, line)) {
-            const std::string_view path = referencedPath(line);
-            if (path.empty()) {
-                output += line + '\n';
-                continue;
-            }
-            const std::string file = root + "/" + std::string(path);
-            const std::string indent(line.find_first_not_of(' '), ' ');
-            output += line.substr(0, line.find('{') + 1) + '\n';
-            appendHex(output, pictureData(readFile(file)), indent + "  ");
-            output += indent + "}\n";
-            depfile += " " + depfilePath(file);
-        }
-        writeFile(outputPath, output);
-        writeFile(argv[4], depfile + '\n');
+        std::vector<std::string> sources{descriptionPath};
+        writeFile(outputPath, expand(readFile(descriptionPath), root, sources));
+        writeFile(argv[4], depfileText(outputPath, sources));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s: %s\n", argv[0], descriptionPath.c_str(), e.what());
         return 1;
