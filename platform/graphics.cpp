@@ -59,6 +59,7 @@ void TBitmap::assign(pictures::Picture picture)
     pixels_ = picture_.pixels().data();
     width_ = static_cast<std::size_t>(picture_.width());
     height_ = static_cast<std::size_t>(picture_.height());
+    writableHeight_ = 0;
     writesLeftAnnounced_ = writesLeft_;
     emit changed();
 }
@@ -76,13 +77,15 @@ void TBitmap::announceChange()
 {
     if (writesLeft_ != writesLeftAnnounced_) {
         writesLeftAnnounced_ = writesLeft_;
+        // The next write counts again, and so marks the bitmap changed again.
+        writableHeight_ = 0;
         emit changed();
     }
 }
 
 void TBitmap::refuseWrite() const
 {
-    throw std::runtime_error(writeFault_);
+    throw std::runtime_error(*writeFault_);
 }
 
 void TPicture::loadData(std::span<const std::uint8_t> data)

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -132,10 +133,21 @@ private:
         TColor* const pixels = pixels_;
         const std::size_t width = width_;
         const std::size_t height = height_;
+        if (static_cast<std::size_t>(x) < width && static_cast<std::size_t>(y) < writableHeight_) [[likely]] {
+            pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = color;
+            return;
+        }
+        // The first write since the last announcement, one outside the bitmap, or any while a fault is
+        // armed. It stores only unsigned long long, a type that nothing else a loop reads has (a size_t or
+        // pointer store could alias the fields of the bitmap read from), so that a loop still loads those
+        // once.
         if (writesLeft_ == 0) [[unlikely]] {
             refuseWrite();
         }
         --writesLeft_;
+        if (!writeFault_) {
+            writableHeight_ = height;
+        }
         if (static_cast<std::size_t>(x) < width && static_cast<std::size_t>(y) < height) {
             pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = color;
         }
@@ -153,12 +165,18 @@ private:
     TColor* pixels_ = nullptr;
     std::size_t width_ = 0;
     std::size_t height_ = 0;
-    // Counts the writes down: one that finds it 0 fails (with writeFault_ as its message). The count
-    // differing from the one at the last announcement is what marks the bitmap changed, so a write pays
-    // for both with one test.
+    // How far down a write may go without being counted: 0 after each announcement and while a fault is
+    // armed, so that the bounds test every write makes anyway sends the writes that must be counted the
+    // other way, and the bitmap's height once a write has marked it changed. The height, not the width:
+    // a conversion goes down its columns, so the test on y is made per pixel anyway, while the one on x
+    // can leave the inner loop.
+    unsigned long long writableHeight_ = 0;
+    // Counts the writes that writableHeight_ sends the other way: one that finds it 0 fails (with
+    // *writeFault_ as its message, which is there while a fault is armed). The count differing from the
+    // one at the last announcement is what marks the bitmap changed.
     unsigned long long writesLeft_ = kUnlimitedWrites;
     unsigned long long writesLeftAnnounced_ = kUnlimitedWrites;
-    std::string writeFault_;
+    std::optional<std::string> writeFault_;
 };
 
 inline TCanvas::Pixel::operator TColor() const noexcept

@@ -12,7 +12,11 @@ struct Access
         bitmap.writeFault_ = std::move(message);
     }
 
-    static void disarm(TBitmap& bitmap) { restartCount(bitmap, TBitmap::kUnlimitedWrites); }
+    static void disarm(TBitmap& bitmap)
+    {
+        restartCount(bitmap, TBitmap::kUnlimitedWrites);
+        bitmap.writeFault_.reset();
+    }
 
 private:
     // The changes so far are announced first, so that only writes after this are marked as changes.
@@ -21,6 +25,7 @@ private:
         bitmap.announceChange();
         bitmap.writesLeft_ = writes;
         bitmap.writesLeftAnnounced_ = writes;
+        bitmap.writableHeight_ = 0; // the next write meets the new count
     }
 };
 
