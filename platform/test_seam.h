@@ -2,7 +2,7 @@
 
 // Lets tests make a bitmap fail the way a platform can while a conversion draws on it: its canvas
 // cannot be made, or a pixel write fails part-way. The program never arms it; unarmed it costs the
-// pixel path nothing: an armed bitmap sends every write past the bounds test a write makes anyway.
+// pixel path nothing: armed, it sends every write the other way at the bounds test a write makes anyway.
 
 #include "platform/graphics.h"
 
