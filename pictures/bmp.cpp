@@ -85,15 +85,32 @@ bool isKnownInfoHeaderSize(std::uint32_t size)
     return size == 40 || size == 108 || size == 124;
 }
 
-// Called once the file is known to hold at least three bytes for every pixel, so the picture (four
-// bytes a pixel) is at most a third larger than the file.
-Picture allocatePicture(std::int64_t width, std::int64_t height)
+// A stored pixel's blue, green and red bytes as a colour value, read with the byte after them as one
+// big-endian 32-bit value: the compiler makes that one load and a byte swap instead of three loads and
+// as many shifts.
+Color colorFromStoredAndNext(const std::uint8_t* in) noexcept
 {
-    try {
-        return Picture(static_cast<int>(width), static_cast<int>(height));
-    } catch (const std::bad_alloc&) {
-        refuse("not enough memory for " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    return (std::uint32_t{in[0]} << 24 | std::uint32_t{in[1]} << 16 | std::uint32_t{in[2]} << 8 |
+            std::uint32_t{in[3]}) >>
+           8;
+}
+
+// Converts one stored row. The last pixel is read on its own, since the byte after it may lie past the
+// end of the file. The others go eight at a time: counting the loop per pixel costs as much as the pixel.
+void convertRow(const std::uint8_t* in, Color* out, std::size_t width) noexcept
+{
+    constexpr std::size_t kGroup = 8;
+    std::size_t x = 0;
+    for (; x + kGroup < width; x += kGroup) {
+        for (std::size_t i = x; i < x + kGroup; ++i) {
+            out[i] = colorFromStoredAndNext(in + i * kBytesPerPixel);
+        }
     }
+    for (; x + 1 < width; ++x) {
+        out[x] = colorFromStoredAndNext(in + x * kBytesPerPixel);
+    }
+    const std::uint8_t* last = in + x * kBytesPerPixel;
+    out[x] = RGB(last[2], last[1], last[0]);
 }
 
 } // namespace
@@ -152,19 +169,21 @@ Picture readBmp(std::span<const std::uint8_t> file)
                " bytes");
     }
 
-    Picture picture = allocatePicture(width, height);
-    const std::span<Color> pixels = picture.pixels();
-    const std::uint8_t* const data = file.data() + pixelOffset;
-    const auto w = static_cast<std::size_t>(width);
-    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-        const std::size_t storedRow = bottomUp ? static_cast<std::size_t>(height) - 1 - y : y;
-        const std::uint8_t* in = data + storedRow * stride;
-        Color* out = pixels.data() + y * w;
-        for (std::size_t x = 0; x < w; ++x, in += kBytesPerPixel) {
-            out[x] = RGB(in[2], in[1], in[0]); // stored blue, green, red
+    // The file holds at least three bytes for every pixel, so the picture (four bytes a pixel) is at most
+    // a third larger than the file. Only the allocation can throw here.
+    try {
+        Picture picture(static_cast<int>(width), static_cast<int>(height), Picture::Unset{});
+        const auto w = static_cast<std::size_t>(width);
+        const auto h = static_cast<std::size_t>(height);
+        const std::uint8_t* const data = file.data() + pixelOffset;
+        for (std::size_t y = 0; y < h; ++y) {
+            const std::size_t storedRow = bottomUp ? h - 1 - y : y;
+            convertRow(data + storedRow * stride, picture.pixels().data() + y * w, w);
         }
+        return picture;
+    } catch (const std::bad_alloc&) {
+        refuse("not enough memory for " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
     }
-    return picture;
 }
 
 std::vector<std::uint8_t> writeBmp(const Picture& picture)

@@ -1,7 +1,9 @@
 #include "pictures/picture.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace pictures {
 
@@ -17,10 +19,29 @@ int checkedDimension(int value, const char* name)
 
 } // namespace
 
-Picture::Picture(int width, int height)
-    : width_(checkedDimension(width, "width")), height_(checkedDimension(height, "height")),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kWhite)
+Picture::Picture(int width, int height) : Picture(width, height, Unset{})
 {
+    std::ranges::fill(pixels_, kWhite);
+}
+
+Picture::Picture(int width, int height, Unset)
+    : width_(checkedDimension(width, "width")), height_(checkedDimension(height, "height")),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
+{
+}
+
+Picture::Picture(Picture&& other) noexcept
+    : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_))
+{
+}
+
+Picture& Picture::operator=(Picture&& other) noexcept
+{
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::move(other.pixels_);
+    return *this;
 }
 
 } // namespace pictures

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "pictures/color.h"
@@ -19,12 +23,18 @@ inline constexpr Color kNoPixel = 0xFFFFFFFF;
 // one contiguous buffer, row after row, so that a window can paint them without converting them.
 //
 // Outside the picture, reading yields kNoPixel and writing is ignored: no access ever touches memory
-// the picture does not own.
+// the picture does not own. A picture moved from is 0 x 0.
 class Picture
 {
 public:
     // A white picture. Throws std::invalid_argument when a dimension is negative.
     Picture(int width, int height);
+
+    Picture(const Picture&) = default;
+    Picture& operator=(const Picture&) = default;
+    Picture(Picture&& other) noexcept;
+    Picture& operator=(Picture&& other) noexcept;
+    ~Picture() = default;
 
     int width() const noexcept { return width_; }
     int height() const noexcept { return height_; }
@@ -50,6 +60,32 @@ public:
     friend bool operator==(const Picture&, const Picture&) = default;
 
 private:
+    // Pixels left unset, for the reader: it writes every one before it returns the picture, and filling
+    // them first would be a second pass over the whole buffer.
+    struct Unset
+    {
+    };
+    Picture(int width, int height, Unset);
+    friend Picture readBmp(std::span<const std::uint8_t> file);
+
+    // std::allocator, except that an element made without a value is left unset instead of set to 0.
+    template <class T> struct LeaveUnsetAllocator : std::allocator<T>
+    {
+        using std::allocator<T>::allocator;
+
+        template <class U> struct rebind
+        {
+            using other = LeaveUnsetAllocator<U>;
+        };
+
+        template <class U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
+
+        template <class U, class... Args> void construct(U* at, Args&&... args)
+        {
+            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+        }
+    };
+
     std::size_t index(int x, int y) const noexcept
     {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
@@ -57,7 +93,7 @@ private:
 
     int width_;
     int height_;
-    std::vector<Color> pixels_;
+    std::vector<Color, LeaveUnsetAllocator<Color>> pixels_;
 };
 
 } // namespace pictures
