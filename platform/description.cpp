@@ -5,6 +5,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::description {
 
 DescriptionError::DescriptionError(int line, const std::string& problem)
@@ -479,8 +483,53 @@ Set Parser::parseSet()
     }
 }
 
+// Sixteen hex digits at `in`, as the eight bytes they spell, written to `out`. Returns false, having
+// written nothing, when any of the sixteen is not a hex digit: the careful loop then reads them and
+// says what is wrong. The pictures are long runs of digits, which read sixteen at a time in a fraction
+// of the time a lookup per character takes.
+#if defined(__SSE2__)
+bool decodeHexChunk(const unsigned char* in, std::uint8_t* out)
+{
+    const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    // Unsigned "at most" through the unsigned minimum: SSE2 compares bytes only as signed.
+    const auto atMost = [](__m128i values, char limit) {
+        return _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(limit)), values);
+    };
+    const __m128i decimal = _mm_sub_epi8(text, _mm_set1_epi8('0'));
+    const __m128i isDecimal = atMost(decimal, 9);
+    const __m128i letter = _mm_sub_epi8(_mm_or_si128(text, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+    const __m128i isLetter = atMost(letter, 5);
+    if (_mm_movemask_epi8(_mm_or_si128(isDecimal, isLetter)) != 0xFFFF)
+        return false;
+    const __m128i nibbles = _mm_or_si128(_mm_and_si128(isDecimal, decimal),
+                                         _mm_and_si128(isLetter, _mm_add_epi8(letter, _mm_set1_epi8(10))));
+    // Each 16-bit lane holds a pair, its first digit in the low byte: make it first << 4 | second.
+    const __m128i pairs = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(nibbles, 4), _mm_set1_epi16(0x00F0)),
+                                       _mm_srli_epi16(nibbles, 8));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(pairs, pairs));
+    return true;
+}
+#else
+// Without SSE2 every pair takes the careful loop.
+bool decodeHexChunk(const unsigned char*, std::uint8_t*)
+{
+    return false;
+}
+#endif
+
+constexpr std::size_t hexChunkDigits = 16;
+
+// How many of the `size` characters at `in` read as whole chunks of digits, decoded to `out`.
+std::size_t decodeHexRun(const unsigned char* in, std::size_t size, std::uint8_t* out)
+{
+    std::size_t digits = 0;
+    while (size - digits >= hexChunkDigits && decodeHexChunk(in + digits, out + digits / 2))
+        digits += hexChunkDigits;
+    return digits;
+}
+
 // The hot path of reading a form: its pictures are megabytes of hex. One allocation sized from the
-// text, and a table lookup per character.
+// text; runs of digits sixteen at a time, and a table lookup per character for everything else.
 Binary Parser::parseBinary()
 {
     const auto begin = pos_ + 1;
@@ -495,6 +544,12 @@ Binary Parser::parseBinary()
     while (p != end) {
         const auto high = hexMeanings[*p];
         if (high < 16) {
+            // p is at the first digit of a pair, so chunks from here are whole pairs.
+            if (const auto digits = decodeHexRun(p, static_cast<std::size_t>(end - p), out)) {
+                p += digits;
+                out += digits / 2;
+                continue;
+            }
             const auto low = p + 1 != end ? hexMeanings[p[1]] : blank;
             if (low == notHex)
                 fail(line_, describeChar(static_cast<char>(p[1])) + " is not a hex digit");
@@ -507,6 +562,8 @@ Binary Parser::parseBinary()
             ++p;
         } else if (high == blank) {
             ++p;
+            while (p != end && hexMeanings[*p] == blank)
+                ++p;
         } else {
             fail(line_, describeChar(static_cast<char>(*p)) + " is not a hex digit");
         }

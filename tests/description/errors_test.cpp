@@ -190,7 +190,44 @@ INSTANTIATE_TEST_SUITE_P(
                    "'G' is not a hex digit"},
         BrokenCase{"not hex, first of a pair", inObject("  Data = {\n    00 zz\n  }"), 3,
                    "'z' is not a hex digit"},
-        BrokenCase{"a nested brace", inObject("  Data = { 00 { 11 } }"), 2, "'{' is not a hex digit"}));
+        BrokenCase{"a nested brace", inObject("  Data = { 00 { 11 } }"), 2, "'{' is not a hex digit"},
+        BrokenCase{"odd digit after a run", inObject("  Data = {0123456789ABCDEF0}"), 2,
+                   "odd number of hex digits"},
+        BrokenCase{"pair split inside a run", inObject("  Data = {0123456 789ABCDEF0}"), 2,
+                   "odd number of hex digits"},
+        BrokenCase{"not hex in a run on a later line",
+                   inObject("  Data = {\n0123456789ABCDEF\n0123456789ABCDEx\n}"), 4,
+                   "'x' is not a hex digit"}));
+
+// Runs of digits are read sixteen at a time: a character next to the digits' ranges, at any place in
+// such a run, is named as pair-by-pair reading names it.
+TEST(DescriptionBinaryData, NamesANonDigitAnywhereInARun)
+{
+    const std::string digits = "0123456789abcdefABCDEF0123456789";
+    struct NonDigit
+    {
+        char byte;
+        const char* named;
+    };
+    for (const NonDigit bad :
+         {NonDigit{'/', "'/'"}, NonDigit{':', "':'"}, NonDigit{'@', "'@'"}, NonDigit{'G', "'G'"},
+          NonDigit{'`', "'`'"}, NonDigit{'g', "'g'"}, NonDigit{'\0', "byte 0x00"},
+          NonDigit{'\x7F', "byte 0x7F"}, NonDigit{'\xB0', "byte 0xB0"}, NonDigit{'\xC1', "byte 0xC1"}}) {
+        for (std::size_t at = 0; at < 16; ++at) {
+            std::string run = digits;
+            run[at] = bad.byte;
+            try {
+                parse(inObject("  Data = {" + run + "}"));
+                FAIL() << "accepted " << bad.named << " at " << at;
+            } catch (const DescriptionError& error) {
+                EXPECT_EQ(error.line(), 2);
+                EXPECT_NE(std::string(error.what()).find(std::string(bad.named) + " is not a hex digit"),
+                          std::string::npos)
+                    << error.what();
+            }
+        }
+    }
+}
 
 // Hostile inputs of deep brackets must fail at their first bracket that cannot be, without deep recursion.
 INSTANTIATE_TEST_SUITE_P(

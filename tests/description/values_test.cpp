@@ -84,5 +84,20 @@ INSTANTIATE_TEST_SUITE_P(BinaryData, DescriptionValue,
                                          ValueCase{"{ 0aFb 9C }", Binary{0x0A, 0xFB, 0x9C}},
                                          ValueCase{"{\n  0102\r\n\t0304\n  }", Binary{1, 2, 3, 4}}));
 
+// Runs of sixteen digits or more read sixteen at a time; these must read as pair by pair would.
+INSTANTIATE_TEST_SUITE_P(
+    BinaryDataInRuns, DescriptionValue,
+    testing::Values(ValueCase{"{0123456789ABCDEF}", Binary{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}},
+                    ValueCase{"{fedcba9876543210FfEeDdCcBbAa0099}",
+                              Binary{0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10, 0xFF, 0xEE, 0xDD, 0xCC,
+                                     0xBB, 0xAA, 0x00, 0x99}},
+                    ValueCase{"{0123456789aBcDeF01}",
+                              Binary{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x01}},
+                    ValueCase{"{00112233445566 778899AABBCCDDEEFF00}",
+                              Binary{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB,
+                                     0xCC, 0xDD, 0xEE, 0xFF, 0x00}},
+                    ValueCase{"{ A0\n  0f1e2d3c4b5a6978 }",
+                              Binary{0xA0, 0x0F, 0x1E, 0x2D, 0x3C, 0x4B, 0x5A, 0x69, 0x78}}));
+
 } // namespace
 } // namespace platform::description
