@@ -1,4 +1,5 @@
-// What the hardware needs at least: the press's traversal over plain arrays, and one picture copied.
+// What the hardware needs at least: the press's traversal over plain arrays, and one picture copied,
+// into memory in use and into new memory.
 
 #include "bench/stored_files.h"
 #include "pictures/blackwhite.h"
@@ -6,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
 #include <vector>
 
 namespace {
@@ -66,5 +68,27 @@ void BM_CopyFloor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CopyFloor);
+
+// The same copy into memory just taken from the system, as the decode at start-up must write its
+// picture: the system faults it in page by page. Mapped here directly, because the C library would keep
+// a single picture's worth after the first round and hand it out again warm.
+void BM_CopyFloorFreshMemory(benchmark::State& state)
+{
+    const Pixels from = sourcePixels();
+    const std::size_t bytes = from.size() * sizeof from[0];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(from.data());
+        void* to = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (to == MAP_FAILED) {
+            state.SkipWithError("cannot map memory for the copy");
+            return;
+        }
+        std::memcpy(to, from.data(), bytes);
+        benchmark::DoNotOptimize(to);
+        benchmark::ClobberMemory();
+        munmap(to, bytes);
+    }
+}
+BENCHMARK(BM_CopyFloorFreshMemory);
 
 } // namespace
