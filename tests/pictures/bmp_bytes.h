@@ -4,6 +4,7 @@
 
 #include "pictures/picture.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -45,13 +46,16 @@ inline Bytes bmpFile(const Header& header, const Bytes& pixelData, std::size_t g
                      std::size_t trailing = 0)
 {
     const std::size_t headersEnd = 14 + header.infoSize;
-    Bytes file(headersEnd, 0);
-    for (std::size_t i = 14 + 40; i < headersEnd; ++i) {
-        file[i] = 0x55;
-    }
-    file.insert(file.end(), gap, 0x77);
-    file.insert(file.end(), pixelData.begin(), pixelData.end());
-    file.insert(file.end(), trailing, 0x99);
+    const std::size_t pixelsAt = headersEnd + gap;
+    Bytes file(pixelsAt + pixelData.size() + trailing, 0);
+    const std::size_t extraInfoAt = std::min<std::size_t>(14 + 40, headersEnd);
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(extraInfoAt),
+              file.begin() + static_cast<std::ptrdiff_t>(headersEnd), 0x55);
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(headersEnd),
+              file.begin() + static_cast<std::ptrdiff_t>(pixelsAt), 0x77);
+    const auto trailingAt = std::copy(pixelData.begin(), pixelData.end(),
+                                      file.begin() + static_cast<std::ptrdiff_t>(pixelsAt));
+    std::fill(trailingAt, file.end(), 0x99);
 
     file[0] = 'B';
     file[1] = 'M';

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace pictures {
 namespace {
@@ -27,6 +28,25 @@ TEST(Picture, KeepsItsPixelsRowAfterRowInOneBuffer)
     EXPECT_EQ(picture.pixel(2, 0), RGB(1, 2, 3));
     EXPECT_EQ(picture.pixels()[2], RGB(1, 2, 3));
     EXPECT_EQ(picture.pixels()[3], RGB(4, 5, 6));
+}
+
+// A picture left behind by a move owns no pixels any more, so it must not claim any.
+TEST(Picture, MovedFromIsEmpty)
+{
+    Picture from(3, 2);
+    const Picture to(std::move(from));
+    EXPECT_EQ(to.width(), 3);
+    EXPECT_EQ(from.width(), 0);
+    EXPECT_EQ(from.height(), 0);
+    EXPECT_TRUE(from.pixels().empty());
+    EXPECT_EQ(from.pixel(0, 0), kNoPixel);
+
+    Picture assigned(1, 1);
+    Picture source(2, 2);
+    assigned = std::move(source);
+    EXPECT_EQ(assigned.width(), 2);
+    EXPECT_EQ(source.width(), 0);
+    EXPECT_EQ(source.pixel(1, 1), kNoPixel);
 }
 
 TEST(Picture, RefusesANegativeSize)
