@@ -53,8 +53,8 @@ inline Bytes bmpFile(const Header& header, const Bytes& pixelData, std::size_t g
               file.begin() + static_cast<std::ptrdiff_t>(headersEnd), 0x55);
     std::fill(file.begin() + static_cast<std::ptrdiff_t>(headersEnd),
               file.begin() + static_cast<std::ptrdiff_t>(pixelsAt), 0x77);
-    const auto trailingAt = std::copy(pixelData.begin(), pixelData.end(),
-                                      file.begin() + static_cast<std::ptrdiff_t>(pixelsAt));
+    const auto trailingAt =
+        std::copy(pixelData.begin(), pixelData.end(), file.begin() + static_cast<std::ptrdiff_t>(pixelsAt));
     std::fill(trailingAt, file.end(), 0x99);
 
     file[0] = 'B';
