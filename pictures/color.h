@@ -12,9 +12,18 @@ constexpr Color RGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) noe
     return Color{red} | Color{green} << 8 | Color{blue} << 16;
 }
 
-constexpr std::uint8_t GetRValue(Color color) noexcept { return static_cast<std::uint8_t>(color); }
-constexpr std::uint8_t GetGValue(Color color) noexcept { return static_cast<std::uint8_t>(color >> 8); }
-constexpr std::uint8_t GetBValue(Color color) noexcept { return static_cast<std::uint8_t>(color >> 16); }
+constexpr std::uint8_t GetRValue(Color color) noexcept
+{
+    return static_cast<std::uint8_t>(color);
+}
+constexpr std::uint8_t GetGValue(Color color) noexcept
+{
+    return static_cast<std::uint8_t>(color >> 8);
+}
+constexpr std::uint8_t GetBValue(Color color) noexcept
+{
+    return static_cast<std::uint8_t>(color >> 16);
+}
 
 inline constexpr Color kBlack = RGB(0, 0, 0);
 inline constexpr Color kWhite = RGB(255, 255, 255);

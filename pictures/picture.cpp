@@ -12,7 +12,8 @@ namespace {
 int checkedDimension(int value, const char* name)
 {
     if (value < 0) {
-        throw std::invalid_argument(std::string("picture ") + name + " is negative: " + std::to_string(value));
+        throw std::invalid_argument(std::string("picture ") + name +
+                                    " is negative: " + std::to_string(value));
     }
     return value;
 }

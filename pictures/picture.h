@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictures/color.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,8 +9,6 @@
 #include <span>
 #include <utility>
 #include <vector>
-
-#include "pictures/color.h"
 
 namespace pictures {
 
