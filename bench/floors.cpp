@@ -1,8 +1,8 @@
 // What the hardware needs at least: the press's traversal over plain arrays, and one picture copied,
 // into memory in use and into new memory.
 
-#include "bench/stored_files.h"
 #include "pictures/blackwhite.h"
+#include "tests/pictures/stored_files.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -16,7 +16,7 @@ using Pixels = std::vector<std::uint32_t>;
 
 Pixels sourcePixels()
 {
-    const pictures::Picture source = bench::storedSource();
+    const pictures::Picture source = pictures::testing::storedSource();
     return Pixels(source.pixels().begin(), source.pixels().end());
 }
 

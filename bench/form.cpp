@@ -1,10 +1,10 @@
 // The main form: creating it from its built-in description, and one press of its button.
 
 #include "Unit1.h"
-#include "bench/stored_files.h"
 #include "pictures/blackwhite.h"
 #include "platform/application.h"
 #include "platform/loader.h"
+#include "tests/pictures/stored_files.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,7 +28,7 @@ bool holdsStoredPictures(const TForm1& form)
     const pictures::Picture& source = pictureOf(*form.Image1);
     const pictures::Picture& target = pictureOf(*form.Image2);
     const auto isWhite = [](pictures::Color c) { return c == pictures::kWhite; };
-    return source == bench::storedSource() && target.width() == pictures::kStoredWidth &&
+    return source == pictures::testing::storedSource() && target.width() == pictures::kStoredWidth &&
            target.height() == pictures::kStoredHeight &&
            std::all_of(target.pixels().begin(), target.pixels().end(), isWhite);
 }

@@ -1,7 +1,7 @@
 // Decoding both stored pictures from their BMP bytes, as the form does when it is created.
 
-#include "bench/stored_files.h"
 #include "pictures/bmp.h"
+#include "tests/pictures/stored_files.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -10,8 +10,8 @@ namespace {
 
 void BM_ReadStoredPictures(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> sourceFile = bench::storedFile("source.bmp");
-    const std::vector<std::uint8_t> targetFile = bench::storedFile("target.bmp");
+    const std::vector<std::uint8_t> sourceFile = pictures::testing::storedFile("source.bmp");
+    const std::vector<std::uint8_t> targetFile = pictures::testing::storedFile("target.bmp");
     for (auto _ : state) {
         pictures::Picture source = pictures::readBmp(sourceFile);
         pictures::Picture target = pictures::readBmp(targetFile);

@@ -2,6 +2,9 @@
 
 // Reads the stored pictures from the source tree.
 
+#include "pictures/bmp.h"
+#include "pictures/picture.h"
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -20,6 +23,13 @@ inline std::vector<std::uint8_t> storedFile(const std::string& name)
         throw std::runtime_error("cannot open " + path);
     }
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The stored source picture, decoded once.
+inline const Picture& storedSource()
+{
+    static const Picture source = readBmp(storedFile("source.bmp"));
+    return source;
 }
 
 } // namespace pictures::testing

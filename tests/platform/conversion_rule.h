@@ -3,7 +3,6 @@
 // The black-and-white picture a press must produce, worked out here from the rule itself: red above
 // 127 gives white, anything else black.
 
-#include "pictures/bmp.h"
 #include "pictures/color.h"
 #include "pictures/picture.h"
 #include "tests/pictures/stored_files.h"
@@ -15,15 +14,8 @@ inline pictures::Color convertedPixel(pictures::Color source)
     return pictures::GetRValue(source) >= 128 ? pictures::RGB(255, 255, 255) : pictures::RGB(0, 0, 0);
 }
 
-inline const pictures::Picture& storedSource()
+inline pictures::Picture convertedPicture(const pictures::Picture& source)
 {
-    static const pictures::Picture source = pictures::readBmp(pictures::testing::storedFile("source.bmp"));
-    return source;
-}
-
-inline pictures::Picture convertedSource()
-{
-    const pictures::Picture& source = storedSource();
     pictures::Picture converted(source.width(), source.height());
     for (int y = 0; y < source.height(); ++y) {
         for (int x = 0; x < source.width(); ++x) {
@@ -31,6 +23,11 @@ inline pictures::Picture convertedSource()
         }
     }
     return converted;
+}
+
+inline pictures::Picture convertedSource()
+{
+    return convertedPicture(pictures::testing::storedSource());
 }
 
 } // namespace platform::testing

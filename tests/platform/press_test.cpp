@@ -58,7 +58,7 @@ TEST_P(PressTest, ConvertsAndRepaintsTheRightPictureOnce)
         EXPECT_EQ(right.paints, 1);
         EXPECT_EQ(left.paints, 0);
         EXPECT_EQ(form->Image2->Picture->Bitmap->picture(), platform::testing::convertedSource());
-        EXPECT_EQ(form->Image1->Picture->Bitmap->picture(), platform::testing::storedSource());
+        EXPECT_EQ(form->Image1->Picture->Bitmap->picture(), pictures::testing::storedSource());
     }
 
     // What is on screen, not only in memory.

@@ -77,7 +77,7 @@ TEST_P(PressFault, IsReportedKeepsTheWrittenPixelsAndTheNextPressConverts)
     EXPECT_TRUE(target.picture() == partlyConverted(white, converted, GetParam().written))
         << "the target does not hold exactly the " << GetParam().written
         << " pixels written before the fault";
-    EXPECT_TRUE(form->Image1->Picture->Bitmap->picture() == platform::testing::storedSource())
+    EXPECT_TRUE(form->Image1->Picture->Bitmap->picture() == pictures::testing::storedSource())
         << "the source picture changed";
 
     // The offscreen platform has no window manager to hand the activation back to the form once the

@@ -14,6 +14,7 @@
 #include "pictures/bmp.h"
 #include "pictures/color.h"
 #include "pictures/picture.h"
+#include "tests/platform/conversion_rule.h"
 
 #include <QImage>
 #include <QRect>
@@ -51,18 +52,6 @@ Picture readSource(const char* path)
     }
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
     return pictures::readBmp(bytes);
-}
-
-Picture convertedByRule(const Picture& source)
-{
-    Picture converted(source.width(), source.height());
-    for (int y = 0; y < source.height(); ++y) {
-        for (int x = 0; x < source.width(); ++x) {
-            const bool white = pictures::GetRValue(source.pixel(x, y)) > 127;
-            converted.setPixel(x, y, white ? pictures::kWhite : pictures::kBlack);
-        }
-    }
-    return converted;
 }
 
 Color colorAt(const QImage& image, int x, int y)
@@ -251,8 +240,8 @@ int main(int argc, char** argv)
             throw std::runtime_error(std::string("cannot read the screenshot ") + argv[1]);
         }
         const Picture source = readSource(argv[2]);
-        const Picture right =
-            rightArg == "white" ? Picture(source.width(), source.height()) : convertedByRule(source);
+        const Picture right = rightArg == "white" ? Picture(source.width(), source.height())
+                                                  : platform::testing::convertedPicture(source);
 
         Checker checker(client, source, right);
         const std::optional<View> view =
