@@ -122,9 +122,7 @@ private:
         const TColor* const pixels = pixels_;
         const std::size_t width = width_;
         const std::size_t height = height_;
-        return static_cast<std::size_t>(x) < width && static_cast<std::size_t>(y) < height
-                   ? pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)]
-                   : pictures::kNoPixel;
+        return inside(x, y, width, height) ? pixels[offset(x, y, width)] : pictures::kNoPixel;
     }
 
     void write(int x, int y, TColor color)
@@ -133,8 +131,8 @@ private:
         TColor* const pixels = pixels_;
         const std::size_t width = width_;
         const std::size_t height = height_;
-        if (static_cast<std::size_t>(x) < width && static_cast<std::size_t>(y) < writableHeight_) [[likely]] {
-            pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = color;
+        if (inside(x, y, width, writableHeight_)) [[likely]] {
+            pixels[offset(x, y, width)] = color;
             return;
         }
         // The first write since the last announcement, one outside the bitmap, or any while a fault is
@@ -148,9 +146,19 @@ private:
         if (!writeFault_) {
             writableHeight_ = height;
         }
-        if (static_cast<std::size_t>(x) < width && static_cast<std::size_t>(y) < height) {
-            pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = color;
+        if (inside(x, y, width, height)) {
+            pixels[offset(x, y, width)] = color;
         }
+    }
+
+    // Negative coordinates turn into large unsigned ones, so one comparison each bounds them.
+    static bool inside(int x, int y, std::size_t width, std::size_t height) noexcept
+    {
+        return static_cast<std::size_t>(x) < width && static_cast<std::size_t>(y) < height;
+    }
+    static std::size_t offset(int x, int y, std::size_t width) noexcept
+    {
+        return static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x);
     }
 
     [[noreturn]] void refuseWrite() const;
