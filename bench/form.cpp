@@ -48,7 +48,7 @@ bool holdsConversion(const TForm1& form)
 std::unique_ptr<TForm1> createForm1()
 {
     auto form = std::make_unique<TForm1>();
-    platform::loadFormDescription(*form);
+    platform::loadFormDescription(*form, *Application);
     return form;
 }
 

@@ -5,7 +5,7 @@
 // BrokenPromise, which no reader throws itself, so that it escapes both.
 
 #include "pictures/bmp.h"
-#include "platform/description.h"
+#include "description/parser.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,8 +49,8 @@ inline Outcome checkBmp(std::span<const std::uint8_t> file)
 inline Outcome checkDescription(std::string_view text)
 {
     try {
-        platform::description::parse(text);
-    } catch (const platform::description::DescriptionError& error) {
+        description::parse(text);
+    } catch (const description::DescriptionError& error) {
         const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
         const std::string prefix = "line " + std::to_string(error.line()) + ": ";
         if (error.line() < 1 || error.line() > lines || !std::string_view(error.what()).starts_with(prefix)) {

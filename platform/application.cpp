@@ -55,7 +55,7 @@ TForm* TApplication::createForm(std::unique_ptr<TForm> (*make)())
 {
     try {
         std::unique_ptr<TForm> form = make();
-        platform::loadFormDescription(*form);
+        platform::loadFormDescription(*form, *this);
         forms_.push_back(std::move(form));
     } catch (...) {
         createFormFailed_ = true;

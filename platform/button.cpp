@@ -1,33 +1,32 @@
 #include "platform/button.h"
 
-#include "platform/application.h"
-
 #include <QKeyEvent>
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QAbstractButton::clicked, this, &TButton::dispatchClick);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (OnClick) {
+            OnClick(this);
+        }
+    });
 }
 
-std::span<const platform::DescriptionProperty<TButton>> TButton::descriptionProperties()
+bool TButton::setDescriptionProperty(const description::Property& property, platform::LoadContext& context)
 {
+    using description::Value;
     using platform::LoadContext;
-    using platform::description::Value;
-    static constexpr platform::DescriptionProperty<TButton> properties[] = {
+    static constexpr platform::DescriptionProperty<TButton> kProperties[] = {
         {"Caption",
          [](TButton& button, const Value& value, LoadContext&) {
              button.setCaption(QString::fromStdString(platform::readString(value)));
          }},
-        {"TabOrder",
-         [](TButton& button, const Value& value, LoadContext&) {
-             button.TabOrder = platform::readInteger(value, 0, platform::kMaxCoordinate);
-         }},
         {"OnClick", [](TButton& button, const Value& value,
                        LoadContext& context) { button.OnClick = platform::readEvent(value, context); }},
     };
-    return properties;
+    return platform::setFromTable<TButton>(kProperties, *this, property, context) ||
+           TControl::setDescriptionProperty(property, context);
 }
 
 // Space is QPushButton's own; Enter clicks only a dialog's default button there, so it is handled here.
@@ -39,13 +38,4 @@ void TButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
-}
-
-void TButton::dispatchClick()
-{
-    platform::dispatchGuarded([this] {
-        if (OnClick) {
-            OnClick(this);
-        }
-    });
 }

@@ -1,6 +1,6 @@
 #include "platform/colors.h"
 
-#include "platform/names.h"
+#include "description/names.h"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +35,7 @@ QColor toQColor(TColor color, const QPalette& palette)
 std::optional<TColor> colorNamed(std::string_view name)
 {
     const auto system = std::ranges::find_if(
-        kSystemColors, [name](const SystemColor& color) { return sameName(color.name, name); });
+        kSystemColors, [name](const SystemColor& color) { return description::sameName(color.name, name); });
     return system != kSystemColors.end() ? std::optional(system->value) : std::nullopt;
 }
 

@@ -1,7 +1,11 @@
 #include "platform/events.h"
 
-void TNotifyEvent::operator()(TObject* sender) const
+void TNotifyEvent::operator()(TObject* sender) const noexcept
 {
     void* arguments[] = {nullptr, &sender};
-    receiver_->qt_metacall(QMetaObject::InvokeMetaMethod, methodIndex_, arguments);
+    try {
+        receiver_->qt_metacall(QMetaObject::InvokeMetaMethod, methodIndex_, arguments);
+    } catch (...) {
+        exceptions_->HandleException();
+    }
 }

@@ -1,6 +1,6 @@
 #include "platform/font.h"
 
-#include "platform/names.h"
+#include "description/names.h"
 
 #include <array>
 
@@ -20,7 +20,7 @@ QFont toQFont(const TFont& font)
 
 std::optional<TFontCharset> charsetNamed(std::string_view name)
 {
-    return sameName(name, "DEFAULT_CHARSET") ? std::optional(DEFAULT_CHARSET) : std::nullopt;
+    return description::sameName(name, "DEFAULT_CHARSET") ? std::optional(DEFAULT_CHARSET) : std::nullopt;
 }
 
 std::optional<TFontStyle> fontStyleNamed(std::string_view name)
@@ -28,7 +28,7 @@ std::optional<TFontStyle> fontStyleNamed(std::string_view name)
     static constexpr std::array<std::string_view, kFontStyleCount> kNames{"fsBold", "fsItalic", "fsUnderline",
                                                                           "fsStrikeOut"};
     for (int style = 0; style < kFontStyleCount; ++style) {
-        if (sameName(name, kNames[static_cast<std::size_t>(style)])) {
+        if (description::sameName(name, kNames[static_cast<std::size_t>(style)])) {
             return static_cast<TFontStyle>(style);
         }
     }

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QVariant>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -34,13 +33,13 @@ QList<QWidget*> TForm::components() const
     return client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 }
 
-std::span<const platform::DescriptionProperty<TForm>> TForm::descriptionProperties()
+bool TForm::setDescriptionProperty(const description::Property& property, platform::LoadContext& context)
 {
+    using description::Value;
     using platform::kMaxCoordinate;
     using platform::LoadContext;
     using platform::readInteger;
-    using platform::description::Value;
-    static constexpr platform::DescriptionProperty<TForm> properties[] = {
+    static constexpr platform::DescriptionProperty<TForm> kProperties[] = {
         {"Width",
          [](TForm& form, const Value& value, LoadContext&) {
              form.setOuterSize({readInteger(value, 0, kMaxCoordinate), form.outerSize_.height()});
@@ -76,7 +75,8 @@ std::span<const platform::DescriptionProperty<TForm>> TForm::descriptionProperti
         {"TextHeight", [](TForm& form, const Value& value,
                           LoadContext&) { form.textHeight_ = readInteger(value, 1, 1000); }},
     };
-    return properties;
+    return platform::setFromTable<TForm>(kProperties, *this, property, context) ||
+           TControl::setDescriptionProperty(property, context);
 }
 
 void TForm::loaded()
@@ -164,9 +164,9 @@ std::vector<QWidget*> TForm::tabStops() const
             stops.push_back(component);
         }
     }
-    std::ranges::stable_sort(stops, {}, [](const QWidget* control) {
-        const QVariant order = control->property("TabOrder");
-        return order.isValid() ? order.toInt() : INT_MAX;
+    std::ranges::stable_sort(stops, {}, [](const QWidget* widget) {
+        const auto* control = dynamic_cast<const TControl*>(widget);
+        return control != nullptr ? control->TabOrder : INT_MAX;
     });
     return stops;
 }

@@ -25,17 +25,18 @@ void TImage::setAutoSize(bool autoSize)
     holdSize();
 }
 
-std::span<const platform::DescriptionProperty<TImage>> TImage::descriptionProperties()
+bool TImage::setDescriptionProperty(const description::Property& property, platform::LoadContext& context)
 {
+    using description::Value;
     using platform::LoadContext;
-    using platform::description::Value;
-    static constexpr platform::DescriptionProperty<TImage> properties[] = {
+    static constexpr platform::DescriptionProperty<TImage> kProperties[] = {
         {"AutoSize", [](TImage& image, const Value& value,
                         LoadContext&) { image.setAutoSize(platform::readBoolean(value)); }},
         {"Picture.Data", [](TImage& image, const Value& value,
                             LoadContext&) { image.Picture->loadData(platform::readBinary(value)); }},
     };
-    return properties;
+    return platform::setFromTable<TImage>(kProperties, *this, property, context) ||
+           TControl::setDescriptionProperty(property, context);
 }
 
 void TImage::paintEvent(QPaintEvent* event)

@@ -1,13 +1,10 @@
 #include "platform/loader.h"
 
-#include "platform/button.h"
+#include "description/names.h"
 #include "platform/descriptions.h"
 #include "platform/form.h"
-#include "platform/image.h"
-#include "platform/names.h"
 
 #include <QMetaProperty>
-#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -18,76 +15,14 @@ namespace {
 using description::DescriptionError;
 using description::Object;
 using description::Property;
-using description::Value;
-
-template <class Component>
-bool setFromTable(std::span<const DescriptionProperty<Component>> table, Component& component,
-                  const Property& property, LoadContext& context)
-{
-    for (const DescriptionProperty<Component>& entry : table) {
-        if (sameName(entry.name, property.name)) {
-            entry.set(component, property.value, context);
-            return true;
-        }
-    }
-    return false;
-}
-
-// What every component has: its place on the form, or for the form its place on the screen.
-constexpr DescriptionProperty<QWidget> kControlProperties[] = {
-    {"Left",
-     [](QWidget& control, const Value& value, LoadContext&) {
-         control.move(readInteger(value, kMinCoordinate, kMaxCoordinate), control.y());
-     }},
-    {"Top",
-     [](QWidget& control, const Value& value, LoadContext&) {
-         control.move(control.x(), readInteger(value, kMinCoordinate, kMaxCoordinate));
-     }},
-    {"Width", [](QWidget& control, const Value& value,
-                 LoadContext&) { control.resize(readInteger(value, 0, kMaxCoordinate), control.height()); }},
-    {"Height", [](QWidget& control, const Value& value,
-                  LoadContext&) { control.resize(control.width(), readInteger(value, 0, kMaxCoordinate)); }},
-};
-
-// The component classes a description can name.
-struct ComponentClass
-{
-    const QMetaObject& meta;
-    QWidget* (*create)(QWidget* parent);
-    bool (*setProperty)(QWidget& component, const Property& property, LoadContext& context);
-};
-
-template <class Component> constexpr ComponentClass componentClass()
-{
-    return {
-        Component::staticMetaObject,
-        [](QWidget* parent) -> QWidget* { return new Component(parent); },
-        [](QWidget& component, const Property& property, LoadContext& context) {
-            return setFromTable<Component>(Component::descriptionProperties(),
-                                           static_cast<Component&>(component), property, context) ||
-                   setFromTable<QWidget>(kControlProperties, component, property, context);
-        },
-    };
-}
-
-const std::array kComponentClasses{componentClass<TImage>(), componentClass<TButton>()};
-
-const ComponentClass& findComponentClass(const Object& object)
-{
-    for (const ComponentClass& candidate : kComponentClasses) {
-        if (sameName(candidate.meta.className(), object.className)) {
-            return candidate;
-        }
-    }
-    throw DescriptionError(object.line, "unknown component class '" + object.className + "'");
-}
+using description::sameName;
 
 // Sets one property; a setter's complaint gets the property's name and line.
-template <class Set> void setProperty(const Property& property, const char* className, Set&& set)
+void setProperty(TControl& control, const char* className, const Property& property, LoadContext& context)
 {
     bool known = false;
     try {
-        known = set();
+        known = control.setDescriptionProperty(property, context);
     } catch (const std::exception& e) {
         throw DescriptionError(property.line, property.name + ": " + e.what());
     }
@@ -97,8 +32,34 @@ template <class Set> void setProperty(const Property& property, const char* clas
     }
 }
 
-// The form's fields are the properties its own classes declare, after TForm's.
-void bindField(TForm& form, QWidget& component, const Object& object)
+// The form's fields are the properties its own classes declare, after TForm's: pointers to the
+// components a description fills in.
+std::vector<QMetaProperty> fieldsOf(const TForm& form)
+{
+    const QMetaObject& formClass = *form.metaObject();
+    std::vector<QMetaProperty> fields;
+    for (int index = TForm::staticMetaObject.propertyCount(); index < formClass.propertyCount(); ++index) {
+        const QMetaProperty field = formClass.property(index);
+        if ((field.metaType().flags() & QMetaType::PointerToQObject) != 0 && field.metaType().metaObject()) {
+            fields.push_back(field);
+        }
+    }
+    return fields;
+}
+
+// The component classes a description can name are those of the form's fields.
+const QMetaObject& findComponentClass(const std::vector<QMetaProperty>& fields, const Object& object)
+{
+    for (const QMetaProperty& field : fields) {
+        const QMetaObject* fieldClass = field.metaType().metaObject();
+        if (sameName(fieldClass->className(), object.className)) {
+            return *fieldClass;
+        }
+    }
+    throw DescriptionError(object.line, "unknown component class '" + object.className + "'");
+}
+
+void bindField(TForm& form, QObject& component, const Object& object)
 {
     const QMetaObject& formClass = *form.metaObject();
     const std::string owner = formClass.className();
@@ -114,55 +75,65 @@ void bindField(TForm& form, QWidget& component, const Object& object)
                                                 field.typeName() + ", which cannot hold a " +
                                                 object.className);
     }
-    if (!field.write(&form, QVariant::fromValue(static_cast<QObject*>(&component)))) {
+    if (!field.write(&form, QVariant::fromValue(&component))) {
         throw DescriptionError(object.line, "field '" + object.name + "' of " + owner + " cannot be set");
     }
 }
 
 // A field left empty would be a null pointer in the form's code.
-void checkFieldsBound(const TForm& form, const Object& root)
+void checkFieldsBound(const TForm& form, const std::vector<QMetaProperty>& fields, const Object& root)
 {
-    const QMetaObject& formClass = *form.metaObject();
-    for (int index = TForm::staticMetaObject.propertyCount(); index < formClass.propertyCount(); ++index) {
-        const QMetaProperty field = formClass.property(index);
-        if ((field.metaType().flags() & QMetaType::PointerToQObject) != 0 &&
-            field.read(&form).value<QObject*>() == nullptr) {
+    for (const QMetaProperty& field : fields) {
+        if (field.read(&form).value<QObject*>() == nullptr) {
             throw DescriptionError(root.line, "field '" + std::string(field.name()) + "' of " +
-                                                  formClass.className() +
+                                                  form.metaObject()->className() +
                                                   " has no component in the description");
         }
     }
 }
 
-void loadComponent(TForm& form, const Object& object, LoadContext& context)
+// Creates the component on the form's client area, which owns it from then on.
+TControl& createComponent(const QMetaObject& componentClass, TForm& form, const Object& object)
 {
-    const ComponentClass& componentClass = findComponentClass(object);
+    QObject* created = componentClass.newInstance(Q_ARG(QWidget*, form.client()));
+    auto* control = dynamic_cast<TControl*>(created);
+    if (control == nullptr) {
+        delete created;
+        throw DescriptionError(object.line, std::string(componentClass.className()) +
+                                                " is no component class a description can create");
+    }
+    created->setObjectName(QString::fromStdString(object.name));
+    return *control;
+}
+
+void loadComponent(TForm& form, const std::vector<QMetaProperty>& fields, const Object& object,
+                   LoadContext& context)
+{
+    const QMetaObject& componentClass = findComponentClass(fields, object);
     if (!object.children.empty()) {
         throw DescriptionError(object.children.front().line,
-                               std::string(componentClass.meta.className()) + " cannot hold components");
+                               std::string(componentClass.className()) + " cannot hold components");
     }
-    QWidget* component = componentClass.create(form.client());
-    component->setObjectName(QString::fromStdString(object.name));
-    bindField(form, *component, object);
+    TControl& component = createComponent(componentClass, form, object);
+    bindField(form, dynamic_cast<QObject&>(component), object);
     for (const Property& property : object.properties) {
-        setProperty(property, componentClass.meta.className(),
-                    [&] { return componentClass.setProperty(*component, property, context); });
+        setProperty(component, componentClass.className(), property, context);
     }
 }
 
 } // namespace
 
-void loadFormDescription(TForm& form)
+void loadFormDescription(TForm& form, ExceptionHandler& exceptions)
 {
     const char* formClass = form.metaObject()->className();
     const auto text = embeddedDescription(formClass);
     if (!text) {
         throw std::runtime_error(std::string("no description is built in for ") + formClass);
     }
-    loadFormDescription(form, *text);
+    loadFormDescription(form, *text, exceptions);
 }
 
-void loadFormDescription(TForm& form, std::string_view text)
+void loadFormDescription(TForm& form, std::string_view text, ExceptionHandler& exceptions)
 {
     const Object root = description::parse(text);
     const char* formClass = form.metaObject()->className();
@@ -171,17 +142,15 @@ void loadFormDescription(TForm& form, std::string_view text)
                                "the description is of a " + root.className + ", not a " + formClass);
     }
     form.setObjectName(QString::fromStdString(root.name));
-    LoadContext context{form};
+    LoadContext context{form, TForm::staticMetaObject.methodCount(), exceptions};
     for (const Property& property : root.properties) {
-        setProperty(property, formClass, [&] {
-            return setFromTable<TForm>(TForm::descriptionProperties(), form, property, context) ||
-                   setFromTable<QWidget>(kControlProperties, form, property, context);
-        });
+        setProperty(form, formClass, property, context);
     }
+    const std::vector<QMetaProperty> fields = fieldsOf(form);
     for (const Object& child : root.children) {
-        loadComponent(form, child, context);
+        loadComponent(form, fields, child, context);
     }
-    checkFieldsBound(form, root);
+    checkFieldsBound(form, fields, root);
     form.loaded();
 }
 

@@ -1,8 +1,5 @@
 #include "platform/properties.h"
 
-#include "platform/form.h"
-#include "platform/names.h"
-
 #include <QMetaMethod>
 #include <array>
 #include <stdexcept>
@@ -73,10 +70,10 @@ T readIntegerOrName(const Value& value, int max, const std::string& kind,
 bool readBoolean(const Value& value)
 {
     const std::string& name = readIdentifier(value, "True or False");
-    if (sameName(name, "True")) {
+    if (description::sameName(name, "True")) {
         return true;
     }
-    if (sameName(name, "False")) {
+    if (description::sameName(name, "False")) {
         return false;
     }
     throw std::runtime_error("expected True or False, not '" + name + "'");
@@ -120,7 +117,7 @@ TNotifyEvent readEvent(const Value& value, LoadContext& context)
     const std::string& name = readIdentifier(value, "a method's name");
     const QMetaObject& formClass = *context.form.metaObject();
     // Only methods of the form's own classes: Qt's are no handlers, and calling them could leave our code.
-    for (int index = TForm::staticMetaObject.methodCount(); index < formClass.methodCount(); ++index) {
+    for (int index = context.firstHandlerMethod; index < formClass.methodCount(); ++index) {
         const QMetaMethod method = formClass.method(index);
         if (method.name() != QByteArrayView(name.data(), static_cast<qsizetype>(name.size()))) {
             continue;
@@ -131,7 +128,7 @@ TNotifyEvent readEvent(const Value& value, LoadContext& context)
             throw std::runtime_error("method '" + name + "' of " + formClass.className() + " is not void " +
                                      name + "(TObject* Sender)");
         }
-        return TNotifyEvent(context.form, index);
+        return TNotifyEvent(context.form, index, context.exceptionHandler);
     }
     throw std::runtime_error(std::string(formClass.className()) + " has no method '" + name + "'");
 }

@@ -1,10 +1,10 @@
-#include "platform/description.h"
+#include "description/parser.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
-namespace platform::description {
+namespace description {
 namespace {
 
 struct BrokenCase
@@ -282,4 +282,4 @@ TEST(DescriptionDepth, RefusesTheFirstObjectBeyondTheLimitHoweverDeepTheInput)
 }
 
 } // namespace
-} // namespace platform::description
+} // namespace description

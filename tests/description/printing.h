@@ -3,11 +3,11 @@
 // Readable test failure messages for the description's own value kinds. Every test file that compares
 // values includes this, so that all of them print values the same way.
 
-#include "platform/description.h"
+#include "description/parser.h"
 
 #include <ostream>
 
-namespace platform::description {
+namespace description {
 
 inline void PrintTo(const Identifier& identifier, std::ostream* out)
 {
@@ -22,4 +22,4 @@ inline void PrintTo(const Set& set, std::ostream* out)
     *out << " ]";
 }
 
-} // namespace platform::description
+} // namespace description

@@ -1,4 +1,4 @@
-#include "platform/description.h"
+#include "description/parser.h"
 #include "printing.h"
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-namespace platform::description {
+namespace description {
 namespace {
 
 // An object's own fields and how many properties and children it has, compared in one step.
@@ -135,4 +135,4 @@ TEST(DescriptionTree, ReadsALargeBinaryBlockAndCountsItsLines)
 }
 
 } // namespace
-} // namespace platform::description
+} // namespace description

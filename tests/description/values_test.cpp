@@ -1,4 +1,4 @@
-#include "platform/description.h"
+#include "description/parser.h"
 #include "printing.h"
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-namespace platform::description {
+namespace description {
 namespace {
 
 struct ValueCase
@@ -100,4 +100,4 @@ INSTANTIATE_TEST_SUITE_P(
                               Binary{0xA0, 0x0F, 0x1E, 0x2D, 0x3C, 0x4B, 0x5A, 0x69, 0x78}}));
 
 } // namespace
-} // namespace platform::description
+} // namespace description

@@ -1,8 +1,8 @@
 // Reading descriptions into forms: what a description sets, and every way one can be refused.
 
 #include "pictures/bmp.h"
+#include "platform/application.h"
 #include "platform/loader.h"
-#include "platform/test_seam.h"
 #include "tests/platform/test_forms.h"
 
 #include <QFontInfo>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using platform::description::DescriptionError;
+using description::DescriptionError;
 
 std::string hex(const std::vector<std::uint8_t>& bytes)
 {
@@ -86,7 +86,8 @@ TEST(Loader, SetsWhatTheDescriptionSays)
                                                  "    Height = 30\n"
                                                  "    Caption = '&Go'\n"
                                                  "    TabOrder = 3\n"
-                                                 "    OnClick = Button1Click\n"));
+                                                 "    OnClick = Button1Click\n"),
+                                  *Application);
     EXPECT_EQ(form.objectName(), "TestForm");
     EXPECT_EQ(form.geometry(), QRect(10, 20, 300, 200));
     EXPECT_EQ(form.Caption(), "It's a test");
@@ -133,7 +134,7 @@ TEST_P(BrokenDescriptionTest, IsRefusedNamingTheProblemAndItsLine)
 {
     TTestForm form;
     try {
-        platform::loadFormDescription(form, GetParam().description);
+        platform::loadFormDescription(form, GetParam().description, *Application);
         FAIL() << "loaded";
     } catch (const DescriptionError& e) {
         EXPECT_EQ(e.line(), GetParam().line);
@@ -238,14 +239,14 @@ TEST(Loader, PassesTheParsersErrorsThrough)
         SCOPED_TRACE(text);
         std::string parserSays;
         try {
-            platform::description::parse(text);
+            description::parse(text);
         } catch (const DescriptionError& e) {
             parserSays = e.what();
         }
         ASSERT_FALSE(parserSays.empty());
         TTestForm form;
         try {
-            platform::loadFormDescription(form, text);
+            platform::loadFormDescription(form, text, *Application);
             ADD_FAILURE() << "loaded";
         } catch (const DescriptionError& e) {
             EXPECT_EQ(e.what(), parserSays);

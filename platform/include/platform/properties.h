@@ -3,8 +3,9 @@
 // What a component class needs to declare the properties it reads from descriptions: one table of
 // entries, each a property's name and the setter that checks and applies its value.
 
+#include "description/names.h"
+#include "description/parser.h"
 #include "platform/colors.h"
-#include "platform/description.h"
 #include "platform/events.h"
 #include "platform/font.h"
 
@@ -13,14 +14,17 @@
 #include <string>
 #include <string_view>
 
-class TForm;
-
 namespace platform {
 
-// What a setter may need beyond the value: the form being built, whose methods events bind to.
+// What a setter may need beyond the value: the form being built, whose methods events bind to, and
+// who reports what those methods let out.
 struct LoadContext
 {
-    TForm& form;
+    QObject& form;
+    // The form's methods from this index on are its own classes'; those before are TForm's and Qt's,
+    // which are no handlers.
+    int firstHandlerMethod;
+    ExceptionHandler& exceptionHandler;
 };
 
 template <class Component> struct DescriptionProperty
@@ -28,6 +32,20 @@ template <class Component> struct DescriptionProperty
     std::string_view name; // dotted for a part of a property: Font.Height
     void (*set)(Component& component, const description::Value& value, LoadContext& context);
 };
+
+// Sets the property from the table's entry of its name; false when the table has none.
+template <class Component>
+bool setFromTable(std::span<const DescriptionProperty<Component>> table, Component& component,
+                  const description::Property& property, LoadContext& context)
+{
+    for (const DescriptionProperty<Component>& entry : table) {
+        if (description::sameName(entry.name, property.name)) {
+            entry.set(component, property.value, context);
+            return true;
+        }
+    }
+    return false;
+}
 
 // The readers setters use. Each returns the value as the kind the property takes, or throws
 // std::runtime_error saying what it expected.

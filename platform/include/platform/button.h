@@ -1,33 +1,26 @@
 #pragma once
 
+#include "platform/control.h"
 #include "platform/events.h"
-#include "platform/properties.h"
 
 #include <QPushButton>
-#include <span>
 
 // A push button: OnClick runs on a mouse click, and on Space or Enter while it has the focus. It is
 // never a default button.
-class TButton : public QPushButton
+class TButton : public QPushButton, public TControl
 {
     Q_OBJECT
-    // The form reads it to order its controls for the keyboard.
-    Q_PROPERTY(int TabOrder MEMBER TabOrder)
 
 public:
-    explicit TButton(QWidget* parent = nullptr);
+    Q_INVOKABLE explicit TButton(QWidget* parent = nullptr);
 
     QString Caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
 
-    int TabOrder = 0;
     TNotifyEvent OnClick;
 
-    static std::span<const platform::DescriptionProperty<TButton>> descriptionProperties();
+    bool setDescriptionProperty(const description::Property& property, platform::LoadContext& context) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void dispatchClick();
 };

@@ -21,7 +21,7 @@
 #include <variant>
 #include <vector>
 
-namespace platform::description {
+namespace description {
 
 // A bare name used as a value: True, clBtnFace, DEFAULT_CHARSET, Button1Click.
 struct Identifier
@@ -90,4 +90,4 @@ inline constexpr int maxDepth = 32;
 // objects are refused by name.
 Object parse(std::string_view text);
 
-} // namespace platform::description
+} // namespace description

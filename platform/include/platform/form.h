@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/colors.h"
+#include "platform/control.h"
 #include "platform/font.h"
-#include "platform/properties.h"
 
 #include <QList>
 #include <QScrollArea>
 #include <QSize>
-#include <span>
 #include <vector>
 
 // A form: an ordinary top-level window whose components sit on a client area that scrolls by itself.
@@ -15,7 +14,7 @@
 //
 // Forms are filled from their descriptions (see the loader). Left and Top place the window's frame,
 // Width and Height are its outer size, frame and caption bar included.
-class TForm : public QScrollArea
+class TForm : public QScrollArea, public TControl
 {
     Q_OBJECT
 
@@ -32,8 +31,8 @@ public:
     int PixelsPerInch() const noexcept { return pixelsPerInch_; }
     int TextHeight() const noexcept { return textHeight_; }
 
-    // Left and Top are those of every control (see the loader): for a window they place its frame.
-    static std::span<const platform::DescriptionProperty<TForm>> descriptionProperties();
+    // Left and Top are those of every control: for a window they place its frame.
+    bool setDescriptionProperty(const description::Property& property, platform::LoadContext& context) override;
 
     // Called once the description has been read: scales the form to the screen, applies its font and
     // colour, orders its controls for the keyboard and sets the scroll range.

@@ -1,26 +1,25 @@
 #pragma once
 
+#include "platform/control.h"
 #include "platform/graphics.h"
-#include "platform/properties.h"
 
 #include <QWidget>
-#include <span>
 
 // A picture control: draws its picture unscaled from its top-left corner, opaque, and repaints when
 // the picture changes. With AutoSize it is held at its picture's size.
-class TImage : public QWidget
+class TImage : public QWidget, public TControl
 {
     Q_OBJECT
 
 public:
-    explicit TImage(QWidget* parent = nullptr);
+    Q_INVOKABLE explicit TImage(QWidget* parent = nullptr);
 
     TPicture* const Picture{&picture_};
 
     bool AutoSize() const noexcept { return autoSize_; }
     void setAutoSize(bool autoSize);
 
-    static std::span<const platform::DescriptionProperty<TImage>> descriptionProperties();
+    bool setDescriptionProperty(const description::Property& property, platform::LoadContext& context) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "platform/events.h"
 #include "platform/form.h"
 
 #include <QString>
 #include <concepts>
 #include <exception>
 #include <memory>
-#include <utility>
 #include <vector>
 
 class QApplication;
 
 // The application object: creates the forms, runs the event loop, and reports what goes wrong in a
 // message box captioned with its title.
-class TApplication
+class TApplication : public platform::ExceptionHandler
 {
 public:
     // The run-time start-up, made first thing in main(): Qt's application object and the global
@@ -48,7 +48,7 @@ public:
     // Reports an exception: a message box with an error icon and an OK button.
     void ShowException(const std::exception& exception);
     // Reports the exception being handled. For catch blocks only.
-    void HandleException() noexcept;
+    void HandleException() noexcept override;
 
 private:
     TForm* createForm(std::unique_ptr<TForm> (*make)());
@@ -86,16 +86,5 @@ QString titleForProgramFile(const QString& path);
 // An exception's message as the error box shows it: with a full stop added when its last character
 // sorts after one, as a letter or a digit does.
 QString withFullStop(const QString& message);
-
-// Runs an event handler at one of the library's dispatch points. Qt's event loop must never be unwound
-// by an exception, so one thrown by the handler is reported and goes no further.
-template <class Handler> void dispatchGuarded(Handler&& handler) noexcept
-{
-    try {
-        std::forward<Handler>(handler)();
-    } catch (...) {
-        Application->HandleException();
-    }
-}
 
 } // namespace platform

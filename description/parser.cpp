@@ -1,15 +1,14 @@
-#include "platform/description.h"
+#include "description/parser.h"
+
+#include "description/hex.h"
+#include "description/names.h"
 
 #include <array>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-namespace platform::description {
+namespace description {
 
 DescriptionError::DescriptionError(int line, const std::string& problem)
     : std::runtime_error("line " + std::to_string(line) + ": " + problem), line_(line)
@@ -62,33 +61,10 @@ bool isDottedName(std::string_view word)
     }
 }
 
-char lowered(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string lowered(std::string_view word)
-{
-    std::string result(word);
-    for (char& c : result)
-        c = lowered(c);
-    return result;
-}
-
-bool equalsIgnoringCase(std::string_view word, std::string_view keyword)
-{
-    if (word.size() != keyword.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (lowered(word[i]) != keyword[i])
-            return false;
-    return true;
-}
-
 bool isKeyword(std::string_view word)
 {
-    return equalsIgnoringCase(word, "object") || equalsIgnoringCase(word, "end") ||
-           equalsIgnoringCase(word, "inherited") || equalsIgnoringCase(word, "inline");
+    return sameName(word, "object") || sameName(word, "end") ||
+           sameName(word, "inherited") || sameName(word, "inline");
 }
 
 // Quotes input text for a message, cut short so that a hostile megabyte-long word makes a short message.
@@ -254,9 +230,9 @@ void Parser::expected(std::string_view expectation) const
 
 void Parser::refuseInheritance(std::string_view keyword, int line) const
 {
-    if (equalsIgnoringCase(keyword, "inherited"))
+    if (sameName(keyword, "inherited"))
         fail(line, "inherited objects are not supported");
-    if (equalsIgnoringCase(keyword, "inline"))
+    if (sameName(keyword, "inline"))
         fail(line, "inline objects are not supported");
 }
 
@@ -277,7 +253,7 @@ Object Parser::parseDescription()
         fail(1, "the description is empty");
     const int line = line_;
     const auto keyword = peekWord();
-    if (!equalsIgnoringCase(keyword, "object")) {
+    if (!sameName(keyword, "object")) {
         refuseInheritance(keyword, line);
         expected("'object'");
     }
@@ -298,7 +274,7 @@ Object Parser::parseObject(int objectLine, int depth)
     object.line = objectLine;
     object.name = readIdentifier("an object name after 'object'", "object name");
     if (depth > 1) {
-        const auto [first, fresh] = componentLines_.emplace(lowered(object.name), line_);
+        const auto [first, fresh] = componentLines_.emplace(foldedName(object.name), line_);
         if (!fresh)
             fail(line_, "component name " + quoted(object.name) + " used twice (first on line " +
                             std::to_string(first->second) + ")");
@@ -315,9 +291,9 @@ Object Parser::parseObject(int objectLine, int depth)
         const auto word = readWord();
         if (word.empty())
             expected("a property, 'object' or 'end'");
-        if (equalsIgnoringCase(word, "end"))
+        if (sameName(word, "end"))
             return object;
-        if (equalsIgnoringCase(word, "object")) {
+        if (sameName(word, "object")) {
             object.children.push_back(parseObject(wordLine, depth + 1));
             continue;
         }
@@ -327,7 +303,7 @@ Object Parser::parseObject(int objectLine, int depth)
         if (!object.children.empty())
             fail(wordLine,
                  "property " + quoted(word) + " comes after a nested object; properties come first");
-        const auto [first, fresh] = propertyLines.emplace(lowered(word), wordLine);
+        const auto [first, fresh] = propertyLines.emplace(foldedName(word), wordLine);
         if (!fresh)
             fail(wordLine, "property " + quoted(word) + " given twice (first on line " +
                                std::to_string(first->second) + ")");
@@ -472,7 +448,7 @@ Set Parser::parseSet()
     std::unordered_set<std::string> seen; // lower-case members
     for (;;) {
         const auto member = readIdentifier("a set member", "set member");
-        if (!seen.insert(lowered(member)).second)
+        if (!seen.insert(foldedName(member)).second)
             fail(line_, "set member " + quoted(member) + " given twice");
         set.members.emplace_back(member);
         skipSpace();
@@ -483,53 +459,8 @@ Set Parser::parseSet()
     }
 }
 
-// Sixteen hex digits at `in`, as the eight bytes they spell, written to `out`. Returns false, having
-// written nothing, when any of the sixteen is not a hex digit: the careful loop then reads them and
-// says what is wrong. The pictures are long runs of digits, which read sixteen at a time in a fraction
-// of the time a lookup per character takes.
-#if defined(__SSE2__)
-bool decodeHexChunk(const unsigned char* in, std::uint8_t* out)
-{
-    const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    // Unsigned "at most" through the unsigned minimum: SSE2 compares bytes only as signed.
-    const auto atMost = [](__m128i values, char limit) {
-        return _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(limit)), values);
-    };
-    const __m128i decimal = _mm_sub_epi8(text, _mm_set1_epi8('0'));
-    const __m128i isDecimal = atMost(decimal, 9);
-    const __m128i letter = _mm_sub_epi8(_mm_or_si128(text, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
-    const __m128i isLetter = atMost(letter, 5);
-    if (_mm_movemask_epi8(_mm_or_si128(isDecimal, isLetter)) != 0xFFFF)
-        return false;
-    const __m128i nibbles = _mm_or_si128(_mm_and_si128(isDecimal, decimal),
-                                         _mm_and_si128(isLetter, _mm_add_epi8(letter, _mm_set1_epi8(10))));
-    // Each 16-bit lane holds a pair, its first digit in the low byte: make it first << 4 | second.
-    const __m128i pairs = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(nibbles, 4), _mm_set1_epi16(0x00F0)),
-                                       _mm_srli_epi16(nibbles, 8));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(pairs, pairs));
-    return true;
-}
-#else
-// Without SSE2 every pair takes the careful loop.
-bool decodeHexChunk(const unsigned char*, std::uint8_t*)
-{
-    return false;
-}
-#endif
-
-constexpr std::size_t hexChunkDigits = 16;
-
-// How many of the `size` characters at `in` read as whole chunks of digits, decoded to `out`.
-std::size_t decodeHexRun(const unsigned char* in, std::size_t size, std::uint8_t* out)
-{
-    std::size_t digits = 0;
-    while (size - digits >= hexChunkDigits && decodeHexChunk(in + digits, out + digits / 2))
-        digits += hexChunkDigits;
-    return digits;
-}
-
 // The hot path of reading a form: its pictures are megabytes of hex. One allocation sized from the
-// text; runs of digits sixteen at a time, and a table lookup per character for everything else.
+// text; whole blocks of digits sixteen at a time (description/hex.h), and a table lookup per character for everything else.
 Binary Parser::parseBinary()
 {
     const auto begin = pos_ + 1;
@@ -544,8 +475,8 @@ Binary Parser::parseBinary()
     while (p != end) {
         const auto high = hexMeanings[*p];
         if (high < 16) {
-            // p is at the first digit of a pair, so chunks from here are whole pairs.
-            if (const auto digits = decodeHexRun(p, static_cast<std::size_t>(end - p), out)) {
+            // p is at the first digit of a pair, so blocks from here are whole pairs.
+            if (const auto digits = decodeHexBlocks(p, static_cast<std::size_t>(end - p), out)) {
                 p += digits;
                 out += digits / 2;
                 continue;
@@ -580,4 +511,4 @@ Object parse(std::string_view text)
     return Parser(text).parseDescription();
 }
 
-} // namespace platform::description
+} // namespace description
