@@ -1,0 +1,112 @@
+// A component class the library has never heard of: declared here, held by a form of the test's own,
+// and read from a description by the unchanged loader.
+
+#include "platform/application.h"
+#include "platform/control.h"
+#include "platform/form.h"
+#include "platform/loader.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+class TLabel : public QLabel, public TControl
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+
+    bool setDescriptionProperty(const description::Property& property, platform::LoadContext& context) override
+    {
+        static constexpr platform::DescriptionProperty<TLabel> kProperties[] = {
+            {"Caption",
+             [](TLabel& label, const description::Value& value, platform::LoadContext&) {
+                 label.setText(QString::fromStdString(platform::readString(value)));
+             }},
+        };
+        return platform::setFromTable<TLabel>(kProperties, *this, property, context) ||
+               TControl::setDescriptionProperty(property, context);
+    }
+};
+
+class TLabelForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TLabel* Label1 MEMBER Label1)
+
+public:
+    TLabel* Label1 = nullptr;
+};
+
+// A field of a plain Qt class, which a description cannot create.
+class TPlainLabelForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(QLabel* Label1 MEMBER Label1)
+
+public:
+    QLabel* Label1 = nullptr;
+};
+
+namespace {
+
+TEST(OwnComponent, IsCreatedFromTheFormsFieldWithItsOwnAndEveryControlsProperties)
+{
+    TLabelForm form;
+    platform::loadFormDescription(form,
+                                  "object LabelForm: TLabelForm\n"
+                                  "  object Label1: TLabel\n"
+                                  "    Left = 8\n"
+                                  "    Top = 9\n"
+                                  "    Width = 120\n"
+                                  "    Height = 20\n"
+                                  "    Caption = 'Hello'\n"
+                                  "    TabOrder = 2\n"
+                                  "  end\n"
+                                  "end\n",
+                                  *Application);
+    ASSERT_NE(form.Label1, nullptr);
+    EXPECT_EQ(form.Label1->parentWidget(), form.client());
+    EXPECT_EQ(form.Label1->objectName(), "Label1");
+    EXPECT_EQ(form.Label1->text(), "Hello");
+    EXPECT_EQ(form.Label1->geometry(), QRect(8, 9, 120, 20));
+    EXPECT_EQ(form.Label1->TabOrder, 2);
+}
+
+TEST(OwnComponent, RefusesAPropertyNeitherItNorEveryControlHas)
+{
+    TLabelForm form;
+    try {
+        platform::loadFormDescription(form,
+                                      "object LabelForm: TLabelForm\n"
+                                      "  object Label1: TLabel\n"
+                                      "    WordWrap = True\n"
+                                      "  end\n"
+                                      "end\n",
+                                      *Application);
+        FAIL() << "loaded";
+    } catch (const description::DescriptionError& e) {
+        EXPECT_STREQ(e.what(), "line 3: TLabel has no property 'WordWrap'");
+    }
+}
+
+TEST(OwnComponent, OfAPlainQtClassIsRefused)
+{
+    TPlainLabelForm form;
+    try {
+        platform::loadFormDescription(form,
+                                      "object LabelForm: TPlainLabelForm\n"
+                                      "  object Label1: QLabel\n"
+                                      "  end\n"
+                                      "end\n",
+                                      *Application);
+        FAIL() << "loaded";
+    } catch (const description::DescriptionError& e) {
+        EXPECT_STREQ(e.what(), "line 2: QLabel is no component class a description can create");
+    }
+    EXPECT_EQ(form.Label1, nullptr);
+}
+
+} // namespace
+
+#include "own_component_test.moc"
