@@ -2,7 +2,6 @@
 
 #include "pictures/bmp.h"
 #include "platform/loader.h"
-#include "platform/test_seam.h"
 #include "tests/platform/test_forms.h"
 
 #include <QFontInfo>
