@@ -99,6 +99,9 @@ public:
     long long paints = 0;
 };
 
+// Far more rounds of the event loop than a repaint needs.
+constexpr int kRoundsToRepaint = 10;
+
 // Form1, made as the program makes it and shown with everything painted, as when the user can press.
 TForm1& shownForm1()
 {
@@ -126,7 +129,12 @@ void BM_Button1Click(benchmark::State& state)
         form.Button1Click(form.Button1);
         benchmark::ClobberMemory();
         state.PauseTiming();
-        QCoreApplication::processEvents();
+        // The announcement is delivered on one round of the event loop and the repaint it asks for on a
+        // later one; a press that asks for none is caught below.
+        const long long painted = image2Paints.paints + 1;
+        for (int round = 0; round < kRoundsToRepaint && image2Paints.paints < painted; ++round) {
+            QCoreApplication::processEvents();
+        }
         state.ResumeTiming();
     }
     form.Image2->removeEventFilter(&image2Paints);

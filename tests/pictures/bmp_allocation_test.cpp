@@ -4,11 +4,10 @@
 
 #include "bmp_bytes.h"
 #include "pictures/bmp.h"
+#include "tests/support/replaced_new.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
 
 namespace {
 
@@ -17,34 +16,12 @@ std::size_t largest = 0;
 
 } // namespace
 
-void* operator new(std::size_t size)
+void onAllocation(std::size_t size)
 {
     if (watching && size > largest) {
         largest = size;
     }
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
 }
-
-// GCC takes the memory for its own operator new's once these are inlined, and warns of a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace pictures {
 namespace {

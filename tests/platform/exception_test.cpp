@@ -1,8 +1,8 @@
 // An exception while a press is handled: the application object reports it in a message box, the
 // pixels written so far keep their values, and the program goes on.
 
-#include "platform/test_seam.h"
 #include "tests/platform/conversion_rule.h"
+#include "tests/platform/giving_up_press.h"
 #include "tests/platform/shown_form.h"
 
 #include <QEvent>
@@ -11,6 +11,7 @@
 namespace {
 
 using platform::testing::convertedSource;
+using platform::testing::GivingUpPress;
 using platform::testing::MessageBoxCatcher;
 using platform::testing::settle;
 using platform::testing::ShownForm;
@@ -51,7 +52,7 @@ TEST_P(ReportedMessageTest, ShowsTheMessageByTheFullStopRule)
 {
     ShownForm form;
     ASSERT_NE(form.get(), nullptr);
-    platform::test_seam::failPixelWrites(target(form), 1000, GetParam().thrown);
+    GivingUpPress press(*form.get(), 1000, GetParam().thrown);
     MessageBoxCatcher boxes;
     form->Button1->click();
     expectReported(boxes, QString::fromUtf8(GetParam().shown));
@@ -82,9 +83,11 @@ TEST(FailedPress, KeepsThePixelsWrittenAndTheNextPressConverts)
     }
     ASSERT_TRUE(blackWritten && blackLeft) << "the fault must fall where both halves hold black";
 
-    platform::test_seam::failPixelWrites(target(form), kWritten, "the platform gave up");
     MessageBoxCatcher boxes;
-    form->Button1->click();
+    {
+        GivingUpPress press(*form.get(), kWritten, "the platform gave up");
+        form->Button1->click();
+    }
     expectReported(boxes, "the platform gave up.");
     int wrong = 0;
     for (int x = 0; x < 357; ++x) {
@@ -94,27 +97,11 @@ TEST(FailedPress, KeepsThePixelsWrittenAndTheNextPressConverts)
     }
     EXPECT_EQ(wrong, 0);
 
-    platform::test_seam::disarm(target(form));
     form->Button1->click();
     settle();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(target(form).picture(), converted);
     EXPECT_EQ(boxes.seen.size(), 1U);
-}
-
-TEST(FailedPress, ACanvasThatCannotBeMadeIsReportedAndWritesNothing)
-{
-    ShownForm form;
-    ASSERT_NE(form.get(), nullptr);
-    platform::test_seam::failCanvasCreation(target(form), "no canvas today");
-    MessageBoxCatcher boxes;
-    form->Button1->click();
-    expectReported(boxes, "no canvas today.");
-    EXPECT_EQ(target(form).picture(), pictures::Picture(357, 488));
-
-    platform::test_seam::disarm(target(form));
-    form->Button1->click();
-    EXPECT_EQ(target(form).picture(), convertedSource());
 }
 
 // Exceptions that escape a handler of our own still stop at the event loop's door.

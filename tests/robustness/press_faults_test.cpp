@@ -1,18 +1,40 @@
-// Faults of the platform during a press of Button1 by the keyboard, made through the component
-// library's test seam, and what a user sees of them through the real event path: the error box with
-// the fault's message and the program's title, the pixels written before the fault kept, the focus back
-// on Button1 once the box is answered, and the next press of Space converting the whole picture.
-#include "platform/test_seam.h"
+// Faults during a press of Button1 by the keyboard, and what a user sees of them through the real
+// event path: the error box with the fault's message and the program's title, the pixels written before
+// the fault kept, the focus back on Button1 once the box is answered, and the next press of Space
+// converting the whole picture. A bitmap that cannot queue the announcement of its change is a real
+// failure, provoked by this program's own operator new; a fault part-way through the picture comes from
+// a writer of the tests' own. Its own program, because it replaces the global operator new.
 #include "running_form.h"
 #include "tests/platform/conversion_rule.h"
+#include "tests/platform/giving_up_press.h"
 #include "tests/platform/message_boxes.h"
 #include "tests/platform/shown_form.h"
+#include "tests/support/replaced_new.h"
 
 #include <QApplication>
 #include <QTest>
+#include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <new>
 #include <ostream>
+
+namespace {
+
+// Set, the next allocation of this thread fails with std::bad_alloc. Per thread, so that no thread of
+// Qt's meets a failure armed for the one that presses.
+thread_local bool failNextAllocation = false;
+
+} // namespace
+
+void onAllocation(std::size_t /*size*/)
+{
+    if (failNextAllocation) {
+        failNextAllocation = false;
+        throw std::bad_alloc();
+    }
+}
 
 namespace {
 
@@ -39,11 +61,25 @@ Picture partlyConverted(const Picture& before, const Picture& converted, long lo
     return partial;
 }
 
+// Armed when Button1 is released, just before its handler runs, the handler's first allocation fails:
+// the target's first write queuing the announcement of its change.
+class AnnouncementCannotBeQueued : public QObject
+{
+public:
+    explicit AnnouncementCannotBeQueued(TButton& button)
+    {
+        connect(&button, &QAbstractButton::released, this, [] { failNextAllocation = true; });
+    }
+    ~AnnouncementCannotBeQueued() override { failNextAllocation = false; }
+};
+
 struct Fault
 {
     const char* name;
-    std::function<void(TBitmap&)> arm;
+    // Makes the next press fail, as long as what it returns lives.
+    std::function<std::unique_ptr<QObject>(TForm1&)> arm;
     long long written; // pixels the conversion writes before the fault stops it
+    const char* shown; // the box's text
 };
 
 void PrintTo(const Fault& fault, std::ostream* out)
@@ -63,14 +99,15 @@ TEST_P(PressFault, IsReportedKeepsTheWrittenPixelsAndTheNextPressConverts)
     TBitmap& target = *form->Image2->Picture->Bitmap;
     const Picture white = target.picture();
     const Picture converted = platform::testing::convertedSource();
-    GetParam().arm(target);
 
     MessageBoxCatcher boxes;
-    robustness::pressSpaceOnFocusedWidget();
-    platform::test_seam::disarm(target);
+    {
+        const std::unique_ptr<QObject> fault = GetParam().arm(*form.get());
+        robustness::pressSpaceOnFocusedWidget();
+    }
 
     ASSERT_EQ(boxes.seen.size(), 1U) << "the fault was not reported in one message box";
-    EXPECT_EQ(boxes.seen.front().text, QStringLiteral("The platform failed."));
+    EXPECT_EQ(boxes.seen.front().text, QString::fromUtf8(GetParam().shown));
     EXPECT_EQ(boxes.seen.front().title, kTitle);
     EXPECT_EQ(boxes.seen.front().icon, QMessageBox::Critical);
     EXPECT_EQ(boxes.seen.front().standardButtons, QMessageBox::Ok);
@@ -91,20 +128,25 @@ TEST_P(PressFault, IsReportedKeepsTheWrittenPixelsAndTheNextPressConverts)
     EXPECT_TRUE(robustness::waitForPaint(*form->Image2)) << "the converted picture was not painted";
 }
 
-void failWritesAfter(TBitmap& bitmap, long long writes)
+std::unique_ptr<QObject> writesGiveUpAfter(TForm1& form, long long writes)
 {
-    platform::test_seam::failPixelWrites(bitmap, writes, kFault);
+    return std::make_unique<platform::testing::GivingUpPress>(form, writes, kFault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Button1, PressFault,
-    testing::Values(
-        Fault{"CanvasCannotBeMade", [](TBitmap& b) { platform::test_seam::failCanvasCreation(b, kFault); },
-              0},
-        Fault{"FirstWriteFails", [](TBitmap& b) { failWritesAfter(b, 0); }, 0},
-        Fault{"WriteInAColumnFails", [](TBitmap& b) { failWritesAfter(b, 5 * kStoredHeight + 100); },
-              5 * kStoredHeight + 100},
-        Fault{"LastWriteFails", [](TBitmap& b) { failWritesAfter(b, kPixels - 1); }, kPixels - 1}),
+    testing::Values(Fault{"AnnouncementCannotBeQueued",
+                          [](TForm1& form) {
+                              return std::make_unique<AnnouncementCannotBeQueued>(*form.Button1);
+                          },
+                          0, "std::bad_alloc."},
+                    Fault{"FirstWriteFails", [](TForm1& form) { return writesGiveUpAfter(form, 0); }, 0,
+                          "The platform failed."},
+                    Fault{"WriteInAColumnFails",
+                          [](TForm1& form) { return writesGiveUpAfter(form, 5 * kStoredHeight + 100); },
+                          5 * kStoredHeight + 100, "The platform failed."},
+                    Fault{"LastWriteFails", [](TForm1& form) { return writesGiveUpAfter(form, kPixels - 1); },
+                          kPixels - 1, "The platform failed."}),
     [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
 
 } // namespace
