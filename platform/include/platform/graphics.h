@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 class TBitmap;
 
@@ -211,6 +212,9 @@ public:
     // Loads a description's Picture.Data. Throws std::runtime_error naming what is wrong with it, and then
     // leaves the picture as it was.
     void loadData(std::span<const std::uint8_t> data);
+    // Loads the BMP file built into the program under that name (Picture.EmbeddedFile), with the same
+    // guarantees; the message names the file.
+    void loadEmbeddedFile(std::string_view name);
 
 private:
     TBitmap bitmap_;
