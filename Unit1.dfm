@@ -18,7 +18,7 @@ object Form1: TForm1
     Width = 357
     Height = 488
     AutoSize = True
-    Picture.Data = {pictures/data/source.bmp}
+    Picture.EmbeddedFile = 'pictures/data/source.bmp'
   end
   object Image2: TImage
     Left = 507
@@ -26,7 +26,7 @@ object Form1: TForm1
     Width = 357
     Height = 488
     AutoSize = True
-    Picture.Data = {pictures/data/target.bmp}
+    Picture.EmbeddedFile = 'pictures/data/target.bmp'
   end
   object Button1: TButton
     Left = 448

@@ -3,10 +3,12 @@
 #include "platform/loader.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -46,8 +48,14 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize()
 {
-    if (QFile::exists(kIconResource)) {
-        QApplication::setWindowIcon(QIcon(kIconResource));
+    // Read as the PNG it is, with Qt's detection of the format off: that would load Qt's image format
+    // plugins (GIF, ICO, JPEG with its library) to ask each whether it reads the file. Programs without
+    // the icon built in (the tests) find none and keep Qt's.
+    QImageReader reader(kIconResource, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage icon = reader.read();
+    if (!icon.isNull()) {
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     }
 }
 

@@ -25,3 +25,8 @@ void TPicture::loadData(std::span<const std::uint8_t> data)
 {
     Bitmap->assign(platform::decodePictureData(data));
 }
+
+void TPicture::loadEmbeddedFile(std::string_view name)
+{
+    Bitmap->assign(platform::decodeEmbeddedBmp(name));
+}

@@ -34,6 +34,10 @@ bool TImage::setDescriptionProperty(const description::Property& property, platf
                         LoadContext&) { image.setAutoSize(platform::readBoolean(value)); }},
         {"Picture.Data", [](TImage& image, const Value& value,
                             LoadContext&) { image.Picture->loadData(platform::readBinary(value)); }},
+        {"Picture.EmbeddedFile",
+         [](TImage& image, const Value& value, LoadContext&) {
+             image.Picture->loadEmbeddedFile(platform::readString(value));
+         }},
     };
     return platform::setFromTable<TImage>(kProperties, *this, property, context) ||
            TControl::setDescriptionProperty(property, context);

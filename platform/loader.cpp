@@ -1,7 +1,7 @@
 #include "platform/loader.h"
 
 #include "description/names.h"
-#include "platform/descriptions.h"
+#include "platform/embedded_files.h"
 #include "platform/form.h"
 
 #include <QMetaProperty>

@@ -1,6 +1,7 @@
 #include "platform/picture_data.h"
 
 #include "pictures/bmp.h"
+#include "platform/embedded_files.h"
 
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,20 @@ pictures::Picture decodePictureData(std::span<const std::uint8_t> data)
         return pictures::readBmp(bmp);
     } catch (const pictures::BmpError& e) {
         throw std::runtime_error(std::string("the bitmap cannot be read: ") + e.what());
+    }
+}
+
+pictures::Picture decodeEmbeddedBmp(std::string_view name)
+{
+    const auto file = embeddedFile(name);
+    if (!file) {
+        throw std::runtime_error("the program has no embedded file '" + std::string(name) + "'");
+    }
+    try {
+        return pictures::readBmp(*file);
+    } catch (const pictures::BmpError& e) {
+        throw std::runtime_error("the embedded file '" + std::string(name) +
+                                 "' cannot be read as a bitmap: " + e.what());
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "Unit1.h"
 #include "platform/application.h"
-#include "platform/descriptions.h"
 #include "tests/platform/message_boxes.h"
 #include "tests/platform/test_forms.h"
 
@@ -75,14 +74,6 @@ TEST(Application, MakesTheFirstFormCreatedTheMainOneAndRunsUntilItCloses)
     EXPECT_FALSE(second->isVisible());
 }
 
-// Its Image1 is made before the description fails on the line after.
-const platform::EmbeddedDescription brokenDescription("TTestForm", "object TestForm: TTestForm\n"
-                                                                   "  object Image1: TImage\n"
-                                                                   "    AutoSize = True\n"
-                                                                   "    Foo = 1\n"
-                                                                   "  end\n"
-                                                                   "end\n");
-
 struct Failure
 {
     const char* name;
@@ -120,6 +111,8 @@ TEST_P(CreateFormFailureTest, IsReportedLeavesNothingBehindAndEndsTheProgram)
     }
 }
 
+// The description built in for TTestForm (descriptions/TTestForm.dfm) makes its Image1 before it fails
+// on the line after.
 INSTANTIATE_TEST_SUITE_P(Forms, CreateFormFailureTest,
                          testing::Values(Failure{"BrokenDescription",
                                                  [](TApplication& application) {

@@ -3,6 +3,7 @@
 #include "pictures/bmp.h"
 #include "platform/application.h"
 #include "platform/loader.h"
+#include "tests/pictures/stored_files.h"
 #include "tests/platform/test_forms.h"
 
 #include <QFontInfo>
@@ -116,6 +117,15 @@ TEST(Loader, SetsWhatTheDescriptionSays)
     EXPECT_EQ(form.lastSender, form.Button1);
 }
 
+// The stored picture as the program carries it, named as in the source tree.
+TEST(Loader, ShowsTheEmbeddedFileThatPictureEmbeddedFileNames)
+{
+    TTestForm form;
+    platform::loadFormDescription(
+        form, describe("", "    Picture.EmbeddedFile = 'pictures/data/source.bmp'\n", ""), *Application);
+    EXPECT_EQ(form.Image1->Picture->Bitmap->picture(), pictures::testing::storedSource());
+}
+
 struct Broken
 {
     const char* name;
@@ -218,6 +228,22 @@ INSTANTIATE_TEST_SUITE_P(
                "Picture.Data: the picture data ends inside its byte count"},
         Broken{"BrokenBmp", describe("", "    Picture.Data = " + kBadBmp + "\n", ""), 3,
                "Picture.Data: the bitmap cannot be read: not a BMP file (signature)"},
+        Broken{"EmbeddedFileMissing",
+               describe("", "    Picture.EmbeddedFile = 'pictures/data/sorce.bmp'\n", ""), 3,
+               "Picture.EmbeddedFile: the program has no embedded file 'pictures/data/sorce.bmp'"},
+        // The file is there on disk, but only the program's own files are looked at.
+        Broken{"EmbeddedFileOnlyOnDisk",
+               describe("", "    Picture.EmbeddedFile = '" BLACKWHITE_PICTURES_DATA "/source.bmp'\n", ""), 3,
+               "Picture.EmbeddedFile: the program has no embedded file '" BLACKWHITE_PICTURES_DATA
+               "/source.bmp'"},
+        Broken{"EmbeddedFolder", describe("", "    Picture.EmbeddedFile = 'pictures/data'\n", ""), 3,
+               "Picture.EmbeddedFile: the program has no embedded file 'pictures/data'"},
+        Broken{"EmbeddedFileNoBitmap",
+               describe("", "    Picture.EmbeddedFile = 'descriptions/TForm1.dfm'\n", ""), 3,
+               "Picture.EmbeddedFile: the embedded file 'descriptions/TForm1.dfm' cannot be read as a "
+               "bitmap: not a BMP file (signature)"},
+        Broken{"EmbeddedFileNamedByData", describe("", "    Picture.EmbeddedFile = {00}\n", ""), 3,
+               "Picture.EmbeddedFile: expected a string, not binary data"},
         Broken{"NestedComponent", describe("", "    object Image3: TImage\n    end\n", ""), 3,
                "TImage cannot hold components"},
         Broken{"RootOfAnotherClass",

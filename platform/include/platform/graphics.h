@@ -10,6 +10,8 @@
 #include <QObject>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 class TBitmap;
 
@@ -148,6 +150,9 @@ public:
     // Loads a description's Picture.Data. Throws std::runtime_error naming what is wrong with it, and then
     // leaves the picture as it was.
     void loadData(std::span<const std::uint8_t> data);
+    // Loads the BMP file built into the program under that name (Picture.EmbeddedFile), with the same
+    // guarantees; the message names the file.
+    void loadEmbeddedFile(std::string_view name);
 
 private:
     TBitmap bitmap_;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace platform {
 
@@ -12,5 +13,10 @@ namespace platform {
 // uint32, which must be exactly what is left; then a BMP file. Throws std::runtime_error naming the
 // first thing that is wrong.
 pictures::Picture decodePictureData(std::span<const std::uint8_t> data);
+
+// Reads the BMP file built into the program under that name (see embeddedFile), where it lies: how a
+// description's Picture.EmbeddedFile names a picture kept in a file of its own. Throws
+// std::runtime_error naming the file when the program holds none of that name or it cannot be read.
+pictures::Picture decodeEmbeddedBmp(std::string_view name);
 
 } // namespace platform

@@ -1,0 +1,6 @@
+object TestForm: TTestForm
+  object Image1: TImage
+    AutoSize = True
+    Foo = 1
+  end
+end
