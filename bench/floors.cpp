@@ -2,7 +2,7 @@
 // into memory in use and into new memory.
 
 #include "pictures/blackwhite.h"
-#include "tests/pictures/stored_files.h"
+#include "tests/support/stored_pictures.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

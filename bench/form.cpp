@@ -4,10 +4,10 @@
 #include "pictures/blackwhite.h"
 #include "platform/application.h"
 #include "platform/loader.h"
-#include "tests/pictures/stored_files.h"
+#include "tests/support/paint_counter.h"
+#include "tests/support/stored_pictures.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <exception>
@@ -85,20 +85,6 @@ void BM_CreateForm(benchmark::State& state)
 }
 BENCHMARK(BM_CreateForm);
 
-// Counts the paint events one widget receives.
-class PaintCounter : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-    long long paints = 0;
-};
-
 // Far more rounds of the event loop than a repaint needs.
 constexpr int kRoundsToRepaint = 10;
 
@@ -123,8 +109,7 @@ void BM_Button1Click(benchmark::State& state)
         return;
     }
     TForm1& form = shownForm1();
-    PaintCounter image2Paints;
-    form.Image2->installEventFilter(&image2Paints);
+    platform::testing::PaintCounter image2Paints(*form.Image2);
     for (auto _ : state) {
         form.Button1Click(form.Button1);
         benchmark::ClobberMemory();
@@ -137,7 +122,6 @@ void BM_Button1Click(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    form.Image2->removeEventFilter(&image2Paints);
     if (!holdsConversion(form)) {
         state.SkipWithError("Image2 does not hold the conversion of Image1");
     } else if (image2Paints.paints != state.iterations()) {

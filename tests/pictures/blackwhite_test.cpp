@@ -1,6 +1,6 @@
 #include "pictures/blackwhite.h"
 #include "pictures/bmp.h"
-#include "stored_files.h"
+#include "tests/support/stored_pictures.h"
 
 #include <gtest/gtest.h>
 #include <span>

@@ -1,6 +1,6 @@
 #include "bmp_bytes.h"
 #include "pictures/bmp.h"
-#include "stored_files.h"
+#include "tests/support/stored_pictures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "Unit1.h"
 #include "platform/application.h"
-#include "tests/platform/message_boxes.h"
+#include "tests/support/message_boxes.h"
 #include "tests/platform/test_forms.h"
 
 #include <QGuiApplication>

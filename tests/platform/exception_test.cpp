@@ -1,9 +1,9 @@
 // An exception while a press is handled: the application object reports it in a message box, the
 // pixels written so far keep their values, and the program goes on.
 
-#include "tests/platform/conversion_rule.h"
-#include "tests/platform/giving_up_press.h"
-#include "tests/platform/shown_form.h"
+#include "tests/support/conversion_rule.h"
+#include "tests/support/giving_up_press.h"
+#include "tests/support/shown_form.h"
 
 #include <QEvent>
 #include <gtest/gtest.h>

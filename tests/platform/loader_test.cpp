@@ -3,8 +3,9 @@
 #include "pictures/bmp.h"
 #include "platform/application.h"
 #include "platform/loader.h"
-#include "tests/pictures/stored_files.h"
+#include "tests/support/stored_pictures.h"
 #include "tests/platform/test_forms.h"
+#include "tests/support/picture_data.h"
 
 #include <QFontInfo>
 #include <QTest>
@@ -16,30 +17,7 @@ namespace {
 
 using description::DescriptionError;
 
-std::string hex(const std::vector<std::uint8_t>& bytes)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (const std::uint8_t byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0xF];
-    }
-    return text;
-}
-
-// Picture.Data as the component library stores it, with the parts a test may spoil.
-std::string pictureData(const std::string& className, const std::vector<std::uint8_t>& bmp,
-                        long long countError = 0)
-{
-    std::vector<std::uint8_t> data{static_cast<std::uint8_t>(className.size())};
-    data.insert(data.end(), className.begin(), className.end());
-    const auto count = static_cast<std::uint32_t>(static_cast<long long>(bmp.size()) + countError);
-    for (int i = 0; i < 4; ++i) {
-        data.push_back(static_cast<std::uint8_t>(count >> (8 * i)));
-    }
-    data.insert(data.end(), bmp.begin(), bmp.end());
-    return "{" + hex(data) + "}";
-}
+using platform::testing::pictureData;
 
 std::vector<std::uint8_t> twoPixelBmp()
 {

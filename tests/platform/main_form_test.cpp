@@ -2,8 +2,8 @@
 // and what the window shows once it has become active.
 
 #include "pictures/bmp.h"
-#include "tests/pictures/stored_files.h"
-#include "tests/platform/shown_form.h"
+#include "tests/support/stored_pictures.h"
+#include "tests/support/shown_form.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

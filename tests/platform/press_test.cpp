@@ -1,8 +1,9 @@
 // Pressing Button1: by Space, Enter or a click, each press runs the conversion, and the right picture
 // shows the result in one repaint, while reading the left picture repaints nothing.
 
-#include "tests/platform/conversion_rule.h"
-#include "tests/platform/shown_form.h"
+#include "tests/support/conversion_rule.h"
+#include "tests/support/paint_counter.h"
+#include "tests/support/shown_form.h"
 
 #include <QEvent>
 #include <QImage>
@@ -12,23 +13,9 @@
 
 namespace {
 
+using platform::testing::PaintCounter;
 using platform::testing::settle;
 using platform::testing::ShownForm;
-
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 struct Press
 {

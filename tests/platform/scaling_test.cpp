@@ -2,7 +2,7 @@
 // grows with the resolution, positions and sizes with the text height that font gives, and the
 // pictures keep their size.
 
-#include "tests/platform/shown_form.h"
+#include "tests/support/shown_form.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -5,10 +5,10 @@
 // failure, provoked by this program's own operator new; a fault part-way through the picture comes from
 // a writer of the tests' own. Its own program, because it replaces the global operator new.
 #include "running_form.h"
-#include "tests/platform/conversion_rule.h"
-#include "tests/platform/giving_up_press.h"
-#include "tests/platform/message_boxes.h"
-#include "tests/platform/shown_form.h"
+#include "tests/support/conversion_rule.h"
+#include "tests/support/giving_up_press.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/shown_form.h"
 #include "tests/support/replaced_new.h"
 
 #include <QApplication>

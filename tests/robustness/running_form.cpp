@@ -1,31 +1,12 @@
 #include "running_form.h"
 
+#include "tests/support/paint_counter.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QTest>
 #include <stdexcept>
 
 namespace robustness {
-
-namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 void pressSpaceOnFocusedWidget()
 {
@@ -38,11 +19,8 @@ void pressSpaceOnFocusedWidget()
 
 bool waitForPaint(QWidget& widget)
 {
-    PaintCounter counter;
-    widget.installEventFilter(&counter);
-    const bool painted = QTest::qWaitFor([&] { return counter.paints > 0; }, 5000);
-    widget.removeEventFilter(&counter);
-    return painted;
+    platform::testing::PaintCounter counter(widget);
+    return QTest::qWaitFor([&] { return counter.paints > 0; }, 5000);
 }
 
 } // namespace robustness

@@ -1,6 +1,6 @@
 #pragma once
 
-// Driving a shown main form (tests/platform/shown_form.h) as a user would.
+// Driving a shown main form (tests/support/shown_form.h) as a user would.
 
 #include <QWidget>
 

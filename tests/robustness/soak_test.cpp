@@ -1,8 +1,8 @@
 // A thousand presses of Button1 through the real event path, each painted: every press must give the
 // first press's picture, and memory must not grow with them.
 #include "running_form.h"
-#include "tests/platform/conversion_rule.h"
-#include "tests/platform/shown_form.h"
+#include "tests/support/conversion_rule.h"
+#include "tests/support/shown_form.h"
 
 #include <QApplication>
 #include <QImage>

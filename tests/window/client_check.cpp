@@ -14,7 +14,7 @@
 #include "pictures/bmp.h"
 #include "pictures/color.h"
 #include "pictures/picture.h"
-#include "tests/platform/conversion_rule.h"
+#include "tests/support/conversion_rule.h"
 
 #include <QImage>
 #include <QRect>

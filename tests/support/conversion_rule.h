@@ -5,7 +5,7 @@
 
 #include "pictures/color.h"
 #include "pictures/picture.h"
-#include "tests/pictures/stored_files.h"
+#include "tests/support/stored_pictures.h"
 
 namespace platform::testing {
 

@@ -2,7 +2,7 @@
 
 // Answers the message boxes an exception brings up while it lives: each is recorded and closed.
 
-#include "tests/platform/qt_printing.h"
+#include "tests/support/qt_printing.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 
 #include "Unit1.h"
 #include "platform/application.h"
-#include "tests/platform/message_boxes.h"
+#include "tests/support/message_boxes.h"
 
 #include <QApplication>
 #include <QCoreApplication>
