@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/loader.h"
+#include "platform/scale_factors.h"
 
 #include <QApplication>
 #include <QFile>
@@ -107,9 +108,14 @@ void TApplication::HandleException() noexcept
 
 TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[0] : kNoProgramName, nullptr}
 {
-    // The form scales itself to the screen's resolution; Qt must not scale it again.
+    // The form scales itself to the screen's resolution; Qt must not scale it again, neither by the
+    // resolution nor by its own scale factors, which are restated as resolution.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    const double scaleFactor = platform::restateScaleFactorsAsResolution();
     qt_ = std::make_unique<GuardedQApplication>(qtArgc_, qtArgv_);
+    if (scaleFactor != 1) {
+        platform::keepUnscaledFontHinting();
+    }
     // The main form ends the program when it closes, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     // Desktops match a window to its menu entry by a desktop file named after the program file.
