@@ -39,7 +39,9 @@ public:
 
 } // namespace
 
-TApplication::TApplication() : title_(platform::titleForProgramFile(QCoreApplication::applicationFilePath()))
+TApplication::TApplication()
+    : title_(platform::titleForProgramFile(platform::programFile(QCoreApplication::arguments().value(0),
+                                                                 QCoreApplication::applicationFilePath())))
 {
 }
 
@@ -132,6 +134,11 @@ TApplication::Runtime::~Runtime()
 }
 
 namespace platform {
+
+QString programFile(const QString& startedAs, const QString& found)
+{
+    return startedAs.isEmpty() ? found : startedAs;
+}
 
 QString titleForProgramFile(const QString& path)
 {
