@@ -6,8 +6,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -36,6 +41,19 @@ public:
         }
     }
 };
+
+// The width a window needs for `caption` to show whole in the window manager's title bar: the caption
+// in the application's font made bold, as title bars mostly have it, and room for the frame's items.
+int captionWidth(const QString& caption)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // An icon and three buttons (minimize, maximize, close) share the title bar, each about a line
+    // of the title's text high and square, with a little space around each.
+    constexpr int kFrameItems = 4;
+    return metrics.horizontalAdvance(caption) + kFrameItems * (metrics.height() + metrics.height() / 2);
+}
 
 } // namespace
 
@@ -94,6 +112,13 @@ void TApplication::ShowException(const std::exception& exception)
                     platform::withFullStop(QString::fromUtf8(exception.what())), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // The box sizes itself on show to no less than its layout's minimum: a spacer across the bottom
+    // holds that at the caption's width, within the screen.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = std::min(captionWidth(title_), box.screen()->availableGeometry().width());
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     box.exec();
 }
 

@@ -5,7 +5,9 @@
 #include "tests/platform/conversion_rule.h"
 #include "tests/platform/shown_form.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,13 @@ void expectReported(const MessageBoxCatcher& boxes, const QString& text)
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttonCount, 1);
     EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+    // Wide enough for the window manager to show the caption whole in bold beside an icon and three
+    // buttons, each at least a line square.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    EXPECT_GE(box.width, metrics.horizontalAdvance(box.title) + 4 * metrics.height())
+        << qPrintable(box.title);
 }
 
 struct Message

@@ -20,6 +20,7 @@ struct SeenMessageBox
     QMessageBox::Icon icon;
     QList<QAbstractButton*>::size_type buttonCount;
     QMessageBox::StandardButtons standardButtons;
+    int width;
 };
 
 class MessageBoxCatcher
@@ -36,7 +37,7 @@ private:
         QTimer::singleShot(5, &lifetime_, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 seen.push_back({box->text(), box->textFormat(), box->windowTitle(), box->icon(),
-                                box->buttons().size(), box->standardButtons()});
+                                box->buttons().size(), box->standardButtons(), box->width()});
                 box->done(0);
             }
             watch();
