@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+#include <xcb/xcb.h>
 
 TApplication* Application = nullptr;
 
@@ -55,13 +57,38 @@ int captionWidth(const QString& caption)
     return metrics.horizontalAdvance(caption) + kFrameItems * (metrics.height() + metrics.height() / 2);
 }
 
+// Qt gives a window whose title is empty the program file's name as its caption; on X11 the window
+// manager is told the empty title itself. Creates the window's native counterpart.
+void showEmptyCaption(QWidget& window)
+{
+    // Other platforms, offscreen even with an X display at hand, have windows of their own.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != u"xcb" || x11 == nullptr) {
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const auto atom = [connection](std::string_view name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
+            nullptr);
+        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return found;
+    };
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, 0, nullptr);
+    xcb_flush(connection);
+}
+
+QString runningProgramFile()
+{
+    return platform::programFile(QCoreApplication::arguments().value(0),
+                                 QCoreApplication::applicationFilePath());
+}
+
 } // namespace
 
-TApplication::TApplication()
-    : title_(platform::titleForProgramFile(platform::programFile(QCoreApplication::arguments().value(0),
-                                                                 QCoreApplication::applicationFilePath())))
-{
-}
+TApplication::TApplication() : title_(platform::titleForProgramFile(runningProgramFile())) {}
 
 TApplication::~TApplication() = default;
 
@@ -119,6 +146,9 @@ void TApplication::ShowException(const std::exception& exception)
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
+    if (title_.isEmpty()) {
+        showEmptyCaption(box);
+    }
     box.exec();
 }
 
@@ -146,7 +176,7 @@ TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[
     // The main form ends the program when it closes, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     // Desktops match a window to its menu entry by a desktop file named after the program file.
-    QGuiApplication::setDesktopFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    QGuiApplication::setDesktopFileName(QFileInfo(runningProgramFile()).fileName());
     application_ = std::make_unique<TApplication>();
     Application = application_.get();
 }

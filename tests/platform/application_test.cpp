@@ -45,14 +45,20 @@ INSTANTIATE_TEST_SUITE_P(ProgramFiles, TitleTest,
                                          Title{"./LinkName.sh", "Linkname"},
                                          Title{"", "blackwhite"}, Title{"", "", ""}));
 
+// The name this test program was started by: its own, or a link's that the run names.
+QString startedAs()
+{
+    return qEnvironmentVariable("BLACKWHITE_TEST_STARTED_AS", QStringLiteral("platform_tests"));
+}
+
 TEST(Application, TakesItsTitleFromTheRunningProgramFile)
 {
-    EXPECT_EQ(Application->Title(), "platform_tests");
+    EXPECT_EQ(Application->Title(), platform::titleForProgramFile(startedAs()));
 }
 
 TEST(Application, NamesTheDesktopFileAfterTheProgramFile)
 {
-    EXPECT_EQ(QGuiApplication::desktopFileName(), "platform_tests");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), startedAs());
 }
 
 TEST(Application, MakesTheFirstFormCreatedTheMainOneAndRunsUntilItCloses)
