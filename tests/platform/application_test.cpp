@@ -15,20 +15,23 @@ using platform::testing::MessageBoxCatcher;
 
 struct Title
 {
-    const char* programFile;
+    const char* startedAs; // argv[0], bytes as the command line gives them
     const char* title;
+    const char* found = "/usr/lib/blackwhite/blackwhite"; // the file behind it
 
-    friend void PrintTo(const Title& c, std::ostream* out) { *out << c.programFile; }
+    friend void PrintTo(const Title& c, std::ostream* out) { *out << c.startedAs << " -> " << c.found; }
 };
 
 class TitleTest : public testing::TestWithParam<Title>
 {
 };
 
+// Qt decodes the command line as UTF-8, an undecodable byte as a replacement character.
 TEST_P(TitleTest, IsTheFileNameUpToItsFirstFullStopWithTheLettersAfterTheFirstInLowerCase)
 {
-    EXPECT_EQ(platform::titleForProgramFile(QString::fromUtf8(GetParam().programFile)),
-              QString::fromUtf8(GetParam().title));
+    const QString programFile =
+        platform::programFile(QString::fromUtf8(GetParam().startedAs), QString::fromUtf8(GetParam().found));
+    EXPECT_EQ(platform::titleForProgramFile(programFile), QString::fromUtf8(GetParam().title));
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramFiles, TitleTest,
@@ -36,16 +39,25 @@ INSTANTIATE_TEST_SUITE_P(ProgramFiles, TitleTest,
                                          Title{"BlackWhite.exe", "Blackwhite"}, Title{"/opt/my.prog.x", "my"},
                                          Title{"/usr/local/bin/PROGRAM", "Program"},
                                          Title{"/home/a.b/Tool", "Tool"}, Title{"ÄPFEL.BIN", "Äpfel"},
-                                         Title{"x", "x"}, Title{"/tmp/.hidden", ""}, Title{"", ""}));
+                                         Title{"x", "x"}, Title{"/tmp/.hidden", ""},
+                                         Title{"BAD\xffNAME", "Bad\xef\xbf\xbdname"},
+                                         Title{"./LinkName.sh", "Linkname"},
+                                         Title{"", "blackwhite"}, Title{"", "", ""}));
+
+// The name this test program was started by: its own, or a link's that the run names.
+QString startedAs()
+{
+    return qEnvironmentVariable("BLACKWHITE_TEST_STARTED_AS", QStringLiteral("platform_tests"));
+}
 
 TEST(Application, TakesItsTitleFromTheRunningProgramFile)
 {
-    EXPECT_EQ(Application->Title(), "platform_tests");
+    EXPECT_EQ(Application->Title(), platform::titleForProgramFile(startedAs()));
 }
 
 TEST(Application, NamesTheDesktopFileAfterTheProgramFile)
 {
-    EXPECT_EQ(QGuiApplication::desktopFileName(), "platform_tests");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), startedAs());
 }
 
 TEST(Application, MakesTheFirstFormCreatedTheMainOneAndRunsUntilItCloses)

@@ -5,7 +5,9 @@
 #include "tests/support/giving_up_press.h"
 #include "tests/support/shown_form.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,9 +32,17 @@ void expectReported(const MessageBoxCatcher& boxes, const QString& text)
     EXPECT_EQ(box.text, text);
     EXPECT_EQ(box.textFormat, Qt::PlainText);
     EXPECT_EQ(box.title, Application->Title());
+    EXPECT_EQ(box.caption, Application->Title());
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttonCount, 1);
     EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+    // Wide enough for the window manager to show the caption whole in bold beside an icon and three
+    // buttons, each at least a line square.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    EXPECT_GE(box.width, metrics.horizontalAdvance(box.title) + 4 * metrics.height())
+        << qPrintable(box.title);
 }
 
 struct Message

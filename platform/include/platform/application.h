@@ -42,7 +42,7 @@ public:
 
     TForm* MainForm() const noexcept { return mainForm_; }
 
-    // The program file's name; see platform::titleForProgramFile.
+    // The program file's name; see platform::programFile and platform::titleForProgramFile.
     const QString& Title() const noexcept { return title_; }
 
     // Reports an exception: a message box with an error icon and an OK button.
@@ -78,6 +78,10 @@ private:
 };
 
 namespace platform {
+
+// The program file: the name it was started by, as the window class has it, so that a symbolic link
+// names the program after itself; the file found behind it only when the command line gives none.
+QString programFile(const QString& startedAs, const QString& found);
 
 // The program file's name without its directory and without everything from its first full stop on,
 // all letters after the first in lower case: "/usr/bin/BlackWhite.exe" gives "Blackwhite".
