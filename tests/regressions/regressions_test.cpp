@@ -1,6 +1,7 @@
-// Inputs that a fuzzer or a bug found, and that no table case holds, kept as READER/OUTCOME/FILE: bmp or
-// description, and accepted (read) or refused (refused with the reader's own error), with every promise of
-// the reader kept. Add a fuzzer's failing input to the folder it belongs to.
+// Inputs that a fuzzer or a bug found and no table case holds, and small well-formed files, kept as
+// READER/OUTCOME/FILE: bmp or description, then accepted (read) or refused (refused with the reader's own
+// error), with every promise of the reader kept. These folders are the fuzzers' seeds too (fuzz/run).
+// Add a fuzzer's failing input to the folder it belongs to.
 #include "fuzz/reader_checks.h"
 
 #include <algorithm>
