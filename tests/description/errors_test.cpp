@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "unterminated string"},
                     BrokenCase{"plus without a string", inObject("  Caption = 'a' +"), 3,
                                "expected a string after '+', found 'end'"},
+                    BrokenCase{"end of text after a plus", "object A: TA\n  Caption = 'a' +", 2,
+                               "unexpected end of text; expected a string after '+'"},
                     BrokenCase{"code above the last character", inObject("  Caption = #1114112"), 2,
                                "character code '#1114112' is out of range"},
                     BrokenCase{"hex code above the last character", inObject("  Caption = 'a'#$110000"), 2,
@@ -173,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"member given twice", inObject("  Font.Style = [fsBold, FSBOLD]"), 2,
                                "set member 'FSBOLD' given twice"},
                     BrokenCase{"unclosed", "object A: TA\n  Font.Style = [fsBold,", 2,
-                               "unexpected end of text"}));
+                               "unexpected end of text"},
+                    BrokenCase{"unclosed before the end", inObject("  Font.Style = [fsBold,"), 3,
+                               "expected a set member, found 'end'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     BinaryData, BrokenDescription,

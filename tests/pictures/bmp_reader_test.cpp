@@ -142,6 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "width -3 is out of range"},
         BadCase{"WidthAboveTheLimit", spoilt([](Bytes& f) { put32(f, 18, kMaxBmpDimension + 1); }),
                 "width 32769 is out of range"},
+        // Its pixel bytes, 3 x 2^32, are 0 in 32-bit arithmetic: the dimensions must be refused first.
+        BadCase{"ClaimOverflowing32Bits", bmpFile({.width = 65536, .height = 65536}, Bytes(16, 0)),
+                "width 65536 is out of range"},
         BadCase{"WidthLargest", spoilt([](Bytes& f) { put32(f, 18, 0x7FFFFFFF); }),
                 "width 2147483647 is out of range"},
         BadCase{"WidthSmallest", spoilt([](Bytes& f) { put32(f, 18, 0x80000000); }),

@@ -1,6 +1,7 @@
-// Inputs that broke a reader once, or were written by hand to try to: each folder's files must come
-// out as its name says (refused with the reader's own error, or read), with every promise of the reader
-// kept. Add a fuzzer's failing input to the folder it belongs to.
+// Inputs that a fuzzer or a bug found and no table case holds, and small well-formed files, kept as
+// READER/OUTCOME/FILE: bmp or description, then accepted (read) or refused (refused with the reader's own
+// error), with every promise of the reader kept. These folders are the fuzzers' seeds too (fuzz/run).
+// Add a fuzzer's failing input to the folder it belongs to.
 #include "fuzz/reader_checks.h"
 
 #include <algorithm>
@@ -30,14 +31,19 @@ namespace {
 using reader_checks::Outcome;
 using Path = std::filesystem::path;
 
-std::vector<Path> casesIn(const std::string& folder)
+const Path regressions = REGRESSIONS_DIR;
+
+// Every file in a folder below this one; the files beside this test are not inputs.
+std::vector<Path> inputs()
 {
-    std::vector<Path> cases;
-    for (const auto& entry : std::filesystem::directory_iterator(Path(REGRESSIONS_DIR) / folder)) {
-        cases.push_back(entry.path());
+    std::vector<Path> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(regressions)) {
+        if (entry.is_regular_file() && entry.path().parent_path() != regressions) {
+            found.push_back(entry.path().lexically_relative(regressions));
+        }
     }
-    std::sort(cases.begin(), cases.end());
-    return cases;
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::string bytesOf(const Path& path)
@@ -51,7 +57,7 @@ std::string bytesOf(const Path& path)
 
 std::string caseName(const testing::TestParamInfo<Path>& info)
 {
-    std::string name = info.param.stem().string();
+    std::string name = (info.param.parent_path() / info.param.stem()).string();
     std::replace_if(
         name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
     return name;
@@ -62,39 +68,24 @@ std::span<const std::uint8_t> asBytes(const std::string& text)
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-class RefusedBmp : public testing::TestWithParam<Path>
+class RegressionInput : public testing::TestWithParam<Path>
 {
 };
 
-TEST_P(RefusedBmp, IsRefusedWithBmpError)
+TEST_P(RegressionInput, ComesOutAsItsFolderSays)
 {
-    EXPECT_EQ(reader_checks::checkBmp(asBytes(bytesOf(GetParam()))), Outcome::refused);
+    const Path& input = GetParam();
+    const std::vector<Path> parts(input.begin(), input.end());
+    const bool placed = parts.size() == 3 && (parts[0] == "bmp" || parts[0] == "description") &&
+                        (parts[1] == "accepted" || parts[1] == "refused");
+    ASSERT_TRUE(placed) << input << " is not in bmp/ or description/, under accepted/ or refused/";
+
+    const std::string bytes = bytesOf(regressions / input);
+    const Outcome outcome =
+        parts[0] == "bmp" ? reader_checks::checkBmp(asBytes(bytes)) : reader_checks::checkDescription(bytes);
+    EXPECT_EQ(outcome, parts[1] == "accepted" ? Outcome::read : Outcome::refused);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regressions, RefusedBmp, testing::ValuesIn(casesIn("bmp/refused")), caseName);
-
-class RefusedDescription : public testing::TestWithParam<Path>
-{
-};
-
-TEST_P(RefusedDescription, IsRefusedWithDescriptionError)
-{
-    EXPECT_EQ(reader_checks::checkDescription(bytesOf(GetParam())), Outcome::refused);
-}
-
-INSTANTIATE_TEST_SUITE_P(Regressions, RefusedDescription, testing::ValuesIn(casesIn("description/refused")),
-                         caseName);
-
-class AcceptedDescription : public testing::TestWithParam<Path>
-{
-};
-
-TEST_P(AcceptedDescription, IsRead)
-{
-    EXPECT_EQ(reader_checks::checkDescription(bytesOf(GetParam())), Outcome::read);
-}
-
-INSTANTIATE_TEST_SUITE_P(Regressions, AcceptedDescription, testing::ValuesIn(casesIn("description/accepted")),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Regressions, RegressionInput, testing::ValuesIn(inputs()), caseName);
 
 } // namespace

@@ -1,3 +1,0 @@
-object A: T
-  Left = 1
-end

@@ -1,3 +1,0 @@
-object A: T
-  Picture.Data = {ABC}
-end

@@ -1,3 +1,0 @@
-object A: T
-  Caption = #1114112
-end

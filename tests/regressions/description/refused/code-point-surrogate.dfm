@@ -1,3 +1,0 @@
-object A: T
-  Caption = #$D800
-end

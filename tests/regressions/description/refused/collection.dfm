@@ -1,5 +1,0 @@
-object A: T
-  Columns = <
-    item
-    end>
-end

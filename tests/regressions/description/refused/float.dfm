@@ -1,3 +1,0 @@
-object A: T
-  Scale = 1.5
-end

@@ -1,2 +1,0 @@
-inherited Form1: TForm1
-end

@@ -1,4 +1,0 @@
-object A: T
-  inline B: TFrame
-  end
-end

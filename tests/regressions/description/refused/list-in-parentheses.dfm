@@ -1,4 +1,0 @@
-object A: T
-  Lines.Strings = (
-    'a')
-end

@@ -1,2 +1,0 @@
-object Form1:
-end

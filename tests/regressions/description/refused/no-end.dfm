@@ -1,2 +1,0 @@
-object Form1: TForm1
-  Left = 1

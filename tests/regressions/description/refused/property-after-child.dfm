@@ -1,5 +1,0 @@
-object A: T
-  object B: T
-  end
-  Left = 1
-end

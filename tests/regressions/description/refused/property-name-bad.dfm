@@ -1,3 +1,0 @@
-object A: T
-  Font..Height = 1
-end

@@ -1,4 +1,0 @@
-object A: T
-  Left = 1
-  LEFT = 2
-end

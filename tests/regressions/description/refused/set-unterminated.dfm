@@ -1,3 +1,0 @@
-object A: T
-  Font.Style = [fsBold,
-end

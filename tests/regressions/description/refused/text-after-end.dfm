@@ -1,4 +1,0 @@
-object A: T
-end
-object B: T
-end

@@ -1,2 +1,0 @@
-object A: T
-  Caption =
