@@ -6,13 +6,14 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <bit>
+#include <vector>
 
-// The pixels' bytes in memory are then red, green, blue, 0: what QImage::Format_RGBX8888 reads, so
-// the picture is painted straight from its buffer. Qt takes that format's fourth byte for an opaque
-// alpha without looking, and copies it as it is into a surface that has an alpha channel; so the
-// control paints opaquely (Qt::WA_OpaquePaintEvent) wherever its picture covers it, and Qt then draws
-// it on surfaces without one.
+// The pixels' bytes in memory are then red, green, blue, 0: QImage::Format_RGBX8888 but for its fourth
+// byte, which must be 255. Qt copies that byte as it is into a surface with an alpha channel (a Wayland
+// window's buffer), where 0 would make the picture transparent, so each band is painted from a copy
+// with the byte set.
 static_assert(std::endian::native == std::endian::little);
+constexpr TColor kOpaque = 0xFF000000;
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
@@ -47,17 +48,27 @@ void TImage::paintEvent(QPaintEvent* event)
 {
     const pictures::Picture& picture = Picture->Bitmap->picture();
     const QRect area = event->rect() & QRect(0, 0, picture.width(), picture.height());
+    if (area.isEmpty()) {
+        return;
+    }
     QPainter painter(this);
     // Qt hands the drawing of a large image to its thread pool, which leaves the picture's memory in
     // other processors' caches, and the next conversion then waits for every line of it. Bands this
     // small are drawn on this thread.
     constexpr int kBandRows = 32;
+    const std::size_t width = static_cast<std::size_t>(area.width());
+    std::vector<TColor> band(kBandRows * width);
     for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
         const int rows = std::min(kBandRows, area.bottom() + 1 - top);
-        const QImage band(reinterpret_cast<const uchar*>(picture.pixels().data() + top * picture.width()),
-                          picture.width(), rows, picture.width() * qsizetype{sizeof(TColor)},
-                          QImage::Format_RGBX8888);
-        painter.drawImage(QPoint(area.left(), top), band, QRect(area.left(), 0, area.width(), rows));
+        for (int row = 0; row < rows; ++row) {
+            const auto line = picture.pixels().subspan(
+                static_cast<std::size_t>((top + row) * picture.width() + area.left()), width);
+            std::ranges::transform(line, band.begin() + static_cast<std::ptrdiff_t>(row * width),
+                                   [](TColor pixel) { return pixel | kOpaque; });
+        }
+        const QImage image(reinterpret_cast<const uchar*>(band.data()), area.width(), rows,
+                           area.width() * qsizetype{sizeof(TColor)}, QImage::Format_RGBX8888);
+        painter.drawImage(QPoint(area.left(), top), image);
     }
 }
 

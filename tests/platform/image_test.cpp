@@ -1,6 +1,7 @@
-// A picture control paints its bitmap's buffer as it is, without a copy: each pixel exactly its
-// colour and opaque, although the buffer's fourth byte is 0 and not an alpha of 255. Grabbing a
-// control that sits on a parent renders it alone, onto a transparent surface where it is not opaque.
+// A picture control paints each pixel of its bitmap exactly its colour and opaque, although the
+// buffer's fourth byte is 0 and not an alpha of 255: on a surface without an alpha channel (a grab,
+// an X11 window) and on one with it (a Wayland window's buffer, where an alpha of 0 would let the
+// compositor show the picture as white).
 
 #include "platform/image.h"
 
@@ -10,7 +11,11 @@
 
 namespace {
 
-TEST(Image, PaintsEachPixelInItsColourOpaque)
+class ImageOnSurface : public testing::TestWithParam<QImage::Format>
+{
+};
+
+TEST_P(ImageOnSurface, PaintsEachPixelInItsColourOpaque)
 {
     const pictures::Color colors[] = {
         pictures::RGB(255, 0, 0),   pictures::RGB(0, 255, 0),  pictures::RGB(0, 0, 255),
@@ -28,7 +33,9 @@ TEST(Image, PaintsEachPixelInItsColourOpaque)
     image->Picture->Bitmap->assign(picture);
     ASSERT_EQ(image->size(), QSize(kWidth, 2));
 
-    const QImage shown = image->grab().toImage();
+    QImage shown(image->size(), GetParam());
+    shown.fill(Qt::transparent);
+    image->render(&shown);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         const QColor pixel = shown.pixelColor(i % kWidth, i / kWidth);
@@ -37,5 +44,8 @@ TEST(Image, PaintsEachPixelInItsColourOpaque)
         EXPECT_EQ(pixel.alpha(), 255);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, ImageOnSurface,
+                         testing::Values(QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied));
 
 } // namespace
