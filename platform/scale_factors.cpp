@@ -43,13 +43,13 @@ QString number(double value)
 
 } // namespace
 
-ScaleFactors ScaleFactors::asResolution(double factor)
+ScaleFactors ScaleFactors::asResolution(double factor, double nativeRatio)
 {
-    if (factor == 1) {
+    if (factor == 1 && nativeRatio == 1) {
         return {};
     }
-    QStringList screens(kScreensCovered, number(inverse(factor)));
-    return {number(factor), screens.join(u';')};
+    const QStringList screens(kScreensCovered, number(inverse(factor * nativeRatio)));
+    return {factor == 1 ? QString() : number(factor), screens.join(u';')};
 }
 
 std::optional<double> combinedFactor(const ScaleFactors& stated, QStringList& problems)
@@ -78,7 +78,7 @@ std::optional<double> combinedFactor(const ScaleFactors& stated, QStringList& pr
     return global.value_or(1) * screen.value_or(1);
 }
 
-double restateScaleFactorsAsResolution()
+double statedScaleFactor()
 {
     QStringList problems;
     const std::optional<double> factor = combinedFactor(
@@ -86,7 +86,12 @@ double restateScaleFactorsAsResolution()
     for (const QString& problem : problems) {
         std::fprintf(stderr, "warning: %s; ignored\n", qUtf8Printable(problem));
     }
-    const ScaleFactors restated = ScaleFactors::asResolution(factor.value_or(1));
+    return factor.value_or(1);
+}
+
+void restateScaleFactorsAsResolution(double factor, double nativeRatio)
+{
+    const ScaleFactors restated = ScaleFactors::asResolution(factor, nativeRatio);
     for (const auto& [name, value] :
          {std::pair{kScaleFactor, restated.scaleFactor}, {kScreenScaleFactors, restated.screenScaleFactors}}) {
         if (value.isEmpty()) {
@@ -95,7 +100,6 @@ double restateScaleFactorsAsResolution()
             qputenv(name, value.toUtf8());
         }
     }
-    return factor.value_or(1);
 }
 
 void keepUnscaledFontHinting()

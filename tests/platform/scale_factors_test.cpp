@@ -48,20 +48,29 @@ INSTANTIATE_TEST_SUITE_P(
                            {"QT_SCALE_FACTOR '0' is not a positive number",
                             "QT_SCREEN_SCALE_FACTORS entry 'inf' is neither a positive number nor NAME=NUMBER"}}));
 
-// Qt magnifies by the product of the two and divides the resolution by the screen factor: the product
-// must be exactly 1, or every window would be resampled by a rounding error.
+// Qt magnifies by the product of the two and the desktop's own ratio, and divides the resolution by
+// the screen factor: the product must be exactly 1, or every window would be resampled by a rounding
+// error.
 TEST(ScaleFactors, RestateAFactorAsAResolutionThatMagnifiesNothing)
 {
-    for (const double factor : {2.0, 1.5, 1.25, 3.0, 1.1, 0.75}) {
-        const platform::ScaleFactors restated = platform::ScaleFactors::asResolution(factor);
-        EXPECT_EQ(restated.scaleFactor.toDouble(), factor);
-        const QStringList screens = restated.screenScaleFactors.split(u';');
-        ASSERT_GE(screens.size(), 8) << "too few screens covered";
-        for (const QString& screen : screens) {
-            EXPECT_EQ(restated.scaleFactor.toDouble() * screen.toDouble(), 1.0) << factor << " " << screen.toStdString();
+    for (const double nativeRatio : {1.0, 2.0, 3.0}) {
+        for (const double factor : {1.0, 2.0, 1.5, 1.25, 3.0, 1.1, 0.75}) {
+            if (factor == 1 && nativeRatio == 1) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << "factor " << factor << ", native ratio " << nativeRatio);
+            const platform::ScaleFactors restated = platform::ScaleFactors::asResolution(factor, nativeRatio);
+            // An empty QT_SCALE_FACTOR is Qt's 1.
+            const double global = restated.scaleFactor.isEmpty() ? 1 : restated.scaleFactor.toDouble();
+            EXPECT_EQ(global, factor);
+            const QStringList screens = restated.screenScaleFactors.split(u';');
+            ASSERT_GE(screens.size(), 8) << "too few screens covered";
+            for (const QString& screen : screens) {
+                EXPECT_EQ(global * nativeRatio * screen.toDouble(), 1.0) << screen.toStdString();
+            }
         }
     }
-    const platform::ScaleFactors unscaled = platform::ScaleFactors::asResolution(1);
+    const platform::ScaleFactors unscaled = platform::ScaleFactors::asResolution(1, 1);
     EXPECT_TRUE(unscaled.scaleFactor.isEmpty());
     EXPECT_TRUE(unscaled.screenScaleFactors.isEmpty());
 }

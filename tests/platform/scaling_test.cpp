@@ -39,7 +39,10 @@ TEST(Scaling, ScalesTheFormToTheScreensResolution)
     EXPECT_EQ(form->Button1->geometry(), QRect(scaled(448), scaled(544), scaled(105), scaled(41)));
     EXPECT_EQ(form->client()->minimumSize(),
               QSize(scaled(507) + 357, std::max(scaled(16) + 488, scaled(544) + scaled(41))));
-    EXPECT_EQ(form->frameGeometry(), QRect(265, 314, 696, 480));
+    // Wayland lets no window place itself, and Qt draws the frame there itself.
+    if (QGuiApplication::platformName() != u"wayland") {
+        EXPECT_EQ(form->frameGeometry(), QRect(265, 314, 696, 480));
+    }
 }
 
 } // namespace

@@ -14,10 +14,12 @@ struct ScaleFactors
     QString scaleFactor;        // QT_SCALE_FACTOR
     QString screenScaleFactors; // QT_SCREEN_SCALE_FACTORS
 
-    // What Qt is told instead, so that it multiplies the resolution by `factor` and magnifies nothing.
-    // Qt magnifies windows by the product of both factors and divides a screen's resolution by its
-    // screen factor, so the factor itself goes to QT_SCALE_FACTOR and its inverse to every screen.
-    static ScaleFactors asResolution(double factor);
+    // What Qt is told instead, so that it multiplies the resolution by `factor` and by the ratio the
+    // desktop itself magnifies windows by (`nativeRatio`, Wayland's output scale), and magnifies
+    // nothing. Qt magnifies windows by the product of both factors and the native ratio and divides a
+    // screen's resolution by its screen factor, so the factor itself goes to QT_SCALE_FACTOR and the
+    // inverse of the whole to every screen.
+    static ScaleFactors asResolution(double factor, double nativeRatio = 1);
 };
 
 // The one factor the variables state: QT_SCALE_FACTOR times the first screen factor given. Screens
@@ -26,10 +28,13 @@ struct ScaleFactors
 // stated gives nullopt.
 std::optional<double> combinedFactor(const ScaleFactors& stated, QStringList& problems);
 
-// Reads Qt's scale factors from the environment and puts what asResolution gives in their place.
-// Must run before the QApplication exists; ill-formed entries are reported on the standard error.
-// Returns the factor, 1 when none is stated.
-double restateScaleFactorsAsResolution();
+// The factor Qt's scale factors in the environment state, 1 when none; ill-formed entries are
+// reported on the standard error.
+double statedScaleFactor();
+
+// Puts what asResolution gives in place of Qt's scale factors in the environment. Qt reads them when
+// its application object is made.
+void restateScaleFactorsAsResolution(double factor, double nativeRatio);
 
 // Once Qt scales at all, even by 1, it stops hinting the glyphs of fonts that leave hinting to it:
 // this asks for the slight hinting that fontconfig gives an unscaled screen by default, so that text
