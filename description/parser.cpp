@@ -459,8 +459,9 @@ Set Parser::parseSet()
     }
 }
 
-// The hot path of reading a form: its pictures are megabytes of hex. One allocation sized from the
-// text; whole blocks of digits sixteen at a time (description/hex.h), and a table lookup per character for everything else.
+// The hot path of reading a form that holds its pictures inline: megabytes of hex. One allocation
+// sized from the text; whole blocks of digits sixteen at a time (description/hex.h), and a table
+// lookup per character for everything else.
 Binary Parser::parseBinary()
 {
     const auto begin = pos_ + 1;

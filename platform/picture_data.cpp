@@ -14,6 +14,16 @@ namespace {
 constexpr std::string_view kBitmapClass = "TBitmap";
 constexpr std::size_t kCountSize = 4;
 
+// The BMP file's picture; a refusal is `refusal`, then what the reader found wrong.
+pictures::Picture readBitmap(std::span<const std::uint8_t> bmp, const std::string& refusal)
+{
+    try {
+        return pictures::readBmp(bmp);
+    } catch (const pictures::BmpError& e) {
+        throw std::runtime_error(refusal + ": " + e.what());
+    }
+}
+
 // The class name as a message can show it.
 std::string printable(std::span<const std::uint8_t> name)
 {
@@ -52,11 +62,7 @@ pictures::Picture decodePictureData(std::span<const std::uint8_t> data)
         throw std::runtime_error("the picture data announces " + std::to_string(count) +
                                  " bytes of bitmap but holds " + std::to_string(bmp.size()));
     }
-    try {
-        return pictures::readBmp(bmp);
-    } catch (const pictures::BmpError& e) {
-        throw std::runtime_error(std::string("the bitmap cannot be read: ") + e.what());
-    }
+    return readBitmap(bmp, "the bitmap cannot be read");
 }
 
 pictures::Picture decodeEmbeddedBmp(std::string_view name)
@@ -65,12 +71,7 @@ pictures::Picture decodeEmbeddedBmp(std::string_view name)
     if (!file) {
         throw std::runtime_error("the program has no embedded file '" + std::string(name) + "'");
     }
-    try {
-        return pictures::readBmp(*file);
-    } catch (const pictures::BmpError& e) {
-        throw std::runtime_error("the embedded file '" + std::string(name) +
-                                 "' cannot be read as a bitmap: " + e.what());
-    }
+    return readBitmap(*file, "the embedded file '" + std::string(name) + "' cannot be read as a bitmap");
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <gtest/gtest.h>
+#include <string>
 
 class TLabel : public QLabel, public TControl
 {
@@ -73,37 +74,36 @@ TEST(OwnComponent, IsCreatedFromTheFormsFieldWithItsOwnAndEveryControlsPropertie
     EXPECT_EQ(form.Label1->TabOrder, 2);
 }
 
+// What the loader says of the description, or "loaded".
+std::string refusal(TForm& form, const char* description)
+{
+    try {
+        platform::loadFormDescription(form, description, *Application);
+    } catch (const description::DescriptionError& e) {
+        return e.what();
+    }
+    return "loaded";
+}
+
 TEST(OwnComponent, RefusesAPropertyNeitherItNorEveryControlHas)
 {
     TLabelForm form;
-    try {
-        platform::loadFormDescription(form,
-                                      "object LabelForm: TLabelForm\n"
-                                      "  object Label1: TLabel\n"
-                                      "    WordWrap = True\n"
-                                      "  end\n"
-                                      "end\n",
-                                      *Application);
-        FAIL() << "loaded";
-    } catch (const description::DescriptionError& e) {
-        EXPECT_STREQ(e.what(), "line 3: TLabel has no property 'WordWrap'");
-    }
+    EXPECT_EQ(refusal(form, "object LabelForm: TLabelForm\n"
+                            "  object Label1: TLabel\n"
+                            "    WordWrap = True\n"
+                            "  end\n"
+                            "end\n"),
+              "line 3: TLabel has no property 'WordWrap'");
 }
 
 TEST(OwnComponent, OfAPlainQtClassIsRefused)
 {
     TPlainLabelForm form;
-    try {
-        platform::loadFormDescription(form,
-                                      "object LabelForm: TPlainLabelForm\n"
-                                      "  object Label1: QLabel\n"
-                                      "  end\n"
-                                      "end\n",
-                                      *Application);
-        FAIL() << "loaded";
-    } catch (const description::DescriptionError& e) {
-        EXPECT_STREQ(e.what(), "line 2: QLabel is no component class a description can create");
-    }
+    EXPECT_EQ(refusal(form, "object LabelForm: TPlainLabelForm\n"
+                            "  object Label1: QLabel\n"
+                            "  end\n"
+                            "end\n"),
+              "line 2: QLabel is no component class a description can create");
     EXPECT_EQ(form.Label1, nullptr);
 }
 

@@ -42,7 +42,8 @@ public:
 
     TForm* MainForm() const noexcept { return mainForm_; }
 
-    // The program file's name; see platform::programFile and platform::titleForProgramFile.
+    // The title of the program file it was started as; see platform::programFile and
+    // platform::titleForProgramFile.
     const QString& Title() const noexcept { return title_; }
 
     // Reports an exception: a message box with an error icon and an OK button.

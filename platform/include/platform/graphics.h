@@ -10,7 +10,6 @@
 #include <QObject>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 
 class TBitmap;
