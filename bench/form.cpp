@@ -99,9 +99,10 @@ TForm1& shownForm1()
     return *Form1;
 }
 
-// The handler is called directly: a press is the conversion, and the button's own press and release
-// handling is no part of the traversal it is measured against. Each press starts as a real one does,
-// with the previous result announced and painted; that repaint follows the press and is not timed.
+// The handler is called through the button's OnClick, as a press calls it, and so ends with the
+// announcement of what it drew; the button's own press and release handling is no part of the traversal
+// it is measured against. Each press starts as a real one does, with the previous result painted; that
+// repaint follows the press and is not timed.
 void BM_Button1Click(benchmark::State& state)
 {
     if (const std::optional<std::string> problem = creationProblem()) {
@@ -111,11 +112,11 @@ void BM_Button1Click(benchmark::State& state)
     TForm1& form = shownForm1();
     platform::testing::PaintCounter image2Paints(*form.Image2);
     for (auto _ : state) {
-        form.Button1Click(form.Button1);
+        form.Button1->OnClick(form.Button1);
         benchmark::ClobberMemory();
         state.PauseTiming();
-        // The announcement is delivered on one round of the event loop and the repaint it asks for on a
-        // later one; a press that asks for none is caught below.
+        // The repaint the announcement asked for comes on a round of the event loop; a press that asks
+        // for none is caught below.
         const long long painted = image2Paints.paints + 1;
         for (int round = 0; round < kRoundsToRepaint && image2Paints.paints < painted; ++round) {
             QCoreApplication::processEvents();

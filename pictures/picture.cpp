@@ -9,13 +9,13 @@ namespace pictures {
 
 namespace {
 
-int checkedDimension(int value, const char* name)
+std::size_t checkedDimension(int value, const char* name)
 {
     if (value < 0) {
         throw std::invalid_argument(std::string("picture ") + name +
                                     " is negative: " + std::to_string(value));
     }
-    return value;
+    return static_cast<std::size_t>(value);
 }
 
 } // namespace
@@ -27,7 +27,7 @@ Picture::Picture(int width, int height) : Picture(width, height, Unset{})
 
 Picture::Picture(int width, int height, Unset)
     : width_(checkedDimension(width, "width")), height_(checkedDimension(height, "height")),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
+      pixels_(width_ * height_)
 {
 }
 

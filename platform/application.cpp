@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/error_box.h"
+#include "platform/image.h"
 #include "platform/loader.h"
 #include "platform/scale_factors.h"
 
@@ -97,6 +98,20 @@ int TApplication::Run()
     const int exitCode = QApplication::exec();
     QObject::disconnect(quitOnClose);
     return exitCode;
+}
+
+void TApplication::announceDrawing()
+{
+    // Looked up in Qt's widget tree each time, so that no list of pictures needs keeping.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QList<TImage*> images = window->findChildren<TImage*>();
+        if (auto* image = qobject_cast<TImage*>(window)) {
+            images.append(image);
+        }
+        for (TImage* image : images) {
+            image->Picture->Bitmap->announceChange();
+        }
+    }
 }
 
 void TApplication::ShowException(const std::exception& exception)

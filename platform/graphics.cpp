@@ -8,17 +8,12 @@ void TBitmap::assign(pictures::Picture picture)
     emit changed();
 }
 
-void TBitmap::markChanged()
-{
-    // Queued first: when that fails, the next write tries again.
-    QMetaObject::invokeMethod(this, &TBitmap::announceChange, Qt::QueuedConnection);
-    changed_ = true;
-}
-
 void TBitmap::announceChange()
 {
-    changed_ = false;
-    emit changed();
+    if (changed_) {
+        emit changed();
+        changed_ = false;
+    }
 }
 
 void TPicture::loadData(std::span<const std::uint8_t> data)

@@ -123,17 +123,17 @@ void loadComponent(TForm& form, const std::vector<QMetaProperty>& fields, const 
 
 } // namespace
 
-void loadFormDescription(TForm& form, ExceptionHandler& exceptions)
+void loadFormDescription(TForm& form, HandlerHost& handlerHost)
 {
     const char* formClass = form.metaObject()->className();
     const auto text = embeddedDescription(formClass);
     if (!text) {
         throw std::runtime_error(std::string("no description is built in for ") + formClass);
     }
-    loadFormDescription(form, *text, exceptions);
+    loadFormDescription(form, *text, handlerHost);
 }
 
-void loadFormDescription(TForm& form, std::string_view text, ExceptionHandler& exceptions)
+void loadFormDescription(TForm& form, std::string_view text, HandlerHost& handlerHost)
 {
     const Object root = description::parse(text);
     const char* formClass = form.metaObject()->className();
@@ -142,7 +142,7 @@ void loadFormDescription(TForm& form, std::string_view text, ExceptionHandler& e
                                "the description is of a " + root.className + ", not a " + formClass);
     }
     form.setObjectName(QString::fromStdString(root.name));
-    LoadContext context{form, TForm::staticMetaObject.methodCount(), exceptions};
+    LoadContext context{form, TForm::staticMetaObject.methodCount(), handlerHost};
     for (const Property& property : root.properties) {
         setProperty(form, formClass, property, context);
     }

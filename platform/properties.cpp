@@ -128,7 +128,7 @@ TNotifyEvent readEvent(const Value& value, LoadContext& context)
             throw std::runtime_error("method '" + name + "' of " + formClass.className() + " is not void " +
                                      name + "(TObject* Sender)");
         }
-        return TNotifyEvent(context.form, index, context.exceptionHandler);
+        return TNotifyEvent(context.form, index, context.handlerHost);
     }
     throw std::runtime_error(std::string(formClass.className()) + " has no method '" + name + "'");
 }

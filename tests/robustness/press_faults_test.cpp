@@ -1,7 +1,7 @@
 // Faults during a press of Button1 by the keyboard, and what a user sees of them through the real
 // event path: the error box with the fault's message and the program's title, the pixels written before
 // the fault kept, the focus back on Button1 once the box is answered, and the next press of Space
-// converting the whole picture. A bitmap that cannot queue the announcement of its change is a real
+// converting the whole picture. An announcement of the drawn picture that cannot be made is a real
 // failure, provoked by this program's own operator new; a fault part-way through the picture comes from
 // a writer of the tests' own. Its own program, because it replaces the global operator new.
 #include "running_form.h"
@@ -61,16 +61,17 @@ Picture partlyConverted(const Picture& before, const Picture& converted, long lo
     return partial;
 }
 
-// Armed when Button1 is released, just before its handler runs, the handler's first allocation fails:
-// the target's first write queuing the announcement of its change.
-class AnnouncementCannotBeQueued : public QObject
+// Armed when Button1 is released, just before its handler runs, the press's first allocation fails.
+// The conversion allocates nothing, so that is the announcement of the picture it drew, once every pixel
+// has been written.
+class AnnouncementFails : public QObject
 {
 public:
-    explicit AnnouncementCannotBeQueued(TButton& button)
+    explicit AnnouncementFails(TButton& button)
     {
         connect(&button, &QAbstractButton::released, this, [] { failNextAllocation = true; });
     }
-    ~AnnouncementCannotBeQueued() override { failNextAllocation = false; }
+    ~AnnouncementFails() override { failNextAllocation = false; }
 };
 
 struct Fault
@@ -135,11 +136,9 @@ std::unique_ptr<QObject> writesGiveUpAfter(TForm1& form, long long writes)
 
 INSTANTIATE_TEST_SUITE_P(
     Button1, PressFault,
-    testing::Values(Fault{"AnnouncementCannotBeQueued",
-                          [](TForm1& form) {
-                              return std::make_unique<AnnouncementCannotBeQueued>(*form.Button1);
-                          },
-                          0, "std::bad_alloc."},
+    testing::Values(Fault{"AnnouncementFails",
+                          [](TForm1& form) { return std::make_unique<AnnouncementFails>(*form.Button1); },
+                          kPixels, "std::bad_alloc."},
                     Fault{"FirstWriteFails", [](TForm1& form) { return writesGiveUpAfter(form, 0); }, 0,
                           "The platform failed."},
                     Fault{"WriteInAColumnFails",

@@ -36,13 +36,13 @@ public:
     Picture& operator=(Picture&& other) noexcept;
     ~Picture() = default;
 
-    int width() const noexcept { return width_; }
-    int height() const noexcept { return height_; }
+    int width() const noexcept { return static_cast<int>(width_); }
+    int height() const noexcept { return static_cast<int>(height_); }
 
+    // A negative coordinate becomes a huge one, outside.
     bool contains(int x, int y) const noexcept
     {
-        return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
-               static_cast<unsigned>(y) < static_cast<unsigned>(height_);
+        return static_cast<std::size_t>(x) < width_ && static_cast<std::size_t>(y) < height_;
     }
 
     Color pixel(int x, int y) const noexcept { return contains(x, y) ? pixels_[index(x, y)] : kNoPixel; }
@@ -88,11 +88,13 @@ private:
 
     std::size_t index(int x, int y) const noexcept
     {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x);
     }
 
-    int width_;
-    int height_;
+    // Held as std::size_t, which a pixel store cannot alias: a loop of writes then reads the sizes once
+    // instead of after every store.
+    std::size_t width_;
+    std::size_t height_;
     std::vector<Color, LeaveUnsetAllocator<Color>> pixels_;
 };
 

@@ -11,9 +11,9 @@
 
 class QApplication;
 
-// The application object: creates the forms, runs the event loop, and reports what goes wrong in a
-// message box captioned with its title.
-class TApplication : public platform::ExceptionHandler
+// The application object: creates the forms, runs the event loop, hosts their event handlers, and
+// reports what goes wrong in a message box captioned with its title.
+class TApplication : public platform::HandlerHost
 {
 public:
     // The run-time start-up, made first thing in main(): Qt's application object and the global
@@ -45,6 +45,9 @@ public:
     // The title of the program file it was started as; see platform::programFile and
     // platform::titleForProgramFile.
     const QString& Title() const noexcept { return title_; }
+
+    // Announces the pictures drawn on of every picture control in every window.
+    void announceDrawing() override;
 
     // Reports an exception: a message box with an error icon and an OK button.
     void ShowException(const std::exception& exception);

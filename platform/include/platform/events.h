@@ -6,16 +6,19 @@ using TObject = QObject;
 
 namespace platform {
 
-// Reports an exception that an event handler let out, so that it goes no further: Qt's event loop
-// must never be unwound by one. The application object is one.
-class ExceptionHandler
+// Takes what an event handler leaves behind once it has returned or thrown: the pictures it drew on are
+// announced, so that a whole handler ends in one repaint, and an exception it let out is reported, so
+// that it goes no further: Qt's event loop must never be unwound by one. The application object is one.
+class HandlerHost
 {
 public:
+    // Announces every picture drawn on since the last call. May throw: the announcements allocate.
+    virtual void announceDrawing() = 0;
     // Reports the exception being handled. Called from catch blocks only.
     virtual void HandleException() noexcept = 0;
 
 protected:
-    ~ExceptionHandler() = default;
+    ~HandlerHost() = default;
 };
 
 } // namespace platform
@@ -25,21 +28,22 @@ class TNotifyEvent
 {
 public:
     TNotifyEvent() = default;
-    // `methodIndex` is the method's index in the receiver's meta-object; what the method throws goes
-    // to `exceptions`.
-    TNotifyEvent(QObject& receiver, int methodIndex, platform::ExceptionHandler& exceptions) noexcept
-        : receiver_(&receiver), methodIndex_(methodIndex), exceptions_(&exceptions)
+    // `methodIndex` is the method's index in the receiver's meta-object; `host` takes what the method
+    // drew and what it throws.
+    TNotifyEvent(QObject& receiver, int methodIndex, platform::HandlerHost& host) noexcept
+        : receiver_(&receiver), methodIndex_(methodIndex), host_(&host)
     {
     }
 
     explicit operator bool() const noexcept { return receiver_ != nullptr; }
 
     // Calls the handler through the form's own meta-object code, so that an exception from it passes
-    // through none of Qt's frames on its way back here, where it is reported and stops.
+    // through none of Qt's frames on its way back here, where it is reported and stops. What the handler
+    // drew is announced first, also when it threw.
     void operator()(TObject* sender) const noexcept;
 
 private:
     QObject* receiver_ = nullptr;
     int methodIndex_ = -1;
-    platform::ExceptionHandler* exceptions_ = nullptr;
+    platform::HandlerHost* host_ = nullptr;
 };

@@ -24,8 +24,8 @@ public:
     public:
         Pixel(const Pixel&) = default;
         operator TColor() const noexcept;
-        Pixel& operator=(TColor color);
-        Pixel& operator=(const Pixel& other) { return *this = static_cast<TColor>(other); }
+        Pixel& operator=(TColor color) noexcept;
+        Pixel& operator=(const Pixel& other) noexcept { return *this = static_cast<TColor>(other); }
 
     private:
         friend class TCanvas;
@@ -68,9 +68,11 @@ public:
     const PixelGrid Pixels;
 };
 
-// A picture in memory. The first pixel write after an announcement (the signal changed()) queues the
-// next one, which the event loop delivers once the code drawing has returned: one repaint for a whole
-// burst of writes.
+// A picture in memory. A pixel write only stores and marks the bitmap changed; nothing is called on the
+// way, so that a loop of writes compiles to plain stores. The change is announced (the signal changed())
+// once the event handler that drew returns, by whoever dispatched it: one repaint for the whole
+// handler. Code that draws outside any handler is announced at the next dispatch, or calls
+// announceChange() itself.
 class TBitmap : public QObject
 {
     Q_OBJECT
@@ -97,6 +99,10 @@ public:
     // Replaces the whole picture, and announces it.
     void assign(pictures::Picture picture);
 
+    // Announces the pixels written since the last announcement, if any. What it calls may allocate and so
+    // throw std::bad_alloc; the bitmap then stays marked, and the next call announces again.
+    void announceChange();
+
 signals:
     void changed();
 
@@ -105,23 +111,16 @@ private:
 
     TColor read(int x, int y) const noexcept { return picture_.pixel(x, y); }
 
-    // The first write of a burst queues its announcement, which allocates and so can throw
-    // std::bad_alloc; the write then stores nothing.
-    void write(int x, int y, TColor color)
+    void write(int x, int y, TColor color) noexcept
     {
         if (picture_.contains(x, y)) [[likely]] {
-            if (!changed_) [[unlikely]] {
-                markChanged();
-            }
             picture_.setPixel(x, y, color);
+            changed_ = true;
         }
     }
 
-    void markChanged();
-    void announceChange();
-
     pictures::Picture picture_{0, 0};
-    // Set from the first write after an announcement until the next announcement.
+    // Set by a write, cleared by the announcement.
     bool changed_ = false;
 };
 
@@ -130,7 +129,7 @@ inline TCanvas::Pixel::operator TColor() const noexcept
     return bitmap_->read(x_, y_);
 }
 
-inline TCanvas::Pixel& TCanvas::Pixel::operator=(TColor color)
+inline TCanvas::Pixel& TCanvas::Pixel::operator=(TColor color) noexcept
 {
     bitmap_->write(x_, y_, color);
     return *this;

@@ -15,7 +15,7 @@ namespace platform {
 // Throws, naming the problem and its line (description::DescriptionError for anything in the text),
 // for an unknown class, property, field or method, a value of the wrong kind or out of range, or a
 // picture that cannot be read. The form is then part-built and must be discarded.
-void loadFormDescription(TForm& form, ExceptionHandler& exceptions);
-void loadFormDescription(TForm& form, std::string_view text, ExceptionHandler& exceptions);
+void loadFormDescription(TForm& form, HandlerHost& handlerHost);
+void loadFormDescription(TForm& form, std::string_view text, HandlerHost& handlerHost);
 
 } // namespace platform

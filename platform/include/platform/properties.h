@@ -17,14 +17,14 @@
 namespace platform {
 
 // What a setter may need beyond the value: the form being built, whose methods events bind to, and
-// who reports what those methods let out.
+// the host of those methods when they run as handlers.
 struct LoadContext
 {
     QObject& form;
     // The form's methods from this index on are its own classes'; those before are TForm's and Qt's,
     // which are no handlers.
     int firstHandlerMethod;
-    ExceptionHandler& exceptionHandler;
+    HandlerHost& handlerHost;
 };
 
 template <class Component> struct DescriptionProperty
