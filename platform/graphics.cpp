@@ -6,6 +6,7 @@ void TBitmap::assign(pictures::Picture picture)
 {
     picture_ = std::move(picture);
     emit changed();
+    changed_ = false;
 }
 
 void TBitmap::announceChange()

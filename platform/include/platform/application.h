@@ -46,7 +46,7 @@ public:
     // platform::titleForProgramFile.
     const QString& Title() const noexcept { return title_; }
 
-    // Announces the pictures drawn on of every picture control in every window.
+    // Has every picture control, in every window, whose bitmap was drawn on announce the change.
     void announceDrawing() override;
 
     // Reports an exception: a message box with an error icon and an OK button.
