@@ -1,12 +1,12 @@
 #include "platform/application.h"
 
+#include "platform/accessibility.h"
 #include "platform/error_box.h"
 #include "platform/image.h"
 #include "platform/loader.h"
 #include "platform/scale_factors.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -153,8 +153,9 @@ TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[
     }
     // The main form ends the program when it closes, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Desktops match a window to its menu entry by a desktop file named after the program file.
-    QGuiApplication::setDesktopFileName(QFileInfo(runningProgramFile()).fileName());
+    // Desktops match a window to its menu entry and its software-centre entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BLACKWHITE_APPLICATION_ID));
+    platform::installAccessibility();
     application_ = std::make_unique<TApplication>();
     Application = application_.get();
 }

@@ -1,5 +1,6 @@
 #include "platform/image.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -83,6 +84,9 @@ void TImage::pictureChanged()
     holdSize();
     updateOpacity();
     update();
+    // A screen reader learns that the picture it describes is another now.
+    QAccessibleEvent changed(this, QAccessible::VisibleDataChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TImage::updateOpacity()

@@ -55,9 +55,10 @@ TEST(Application, TakesItsTitleFromTheRunningProgramFile)
     EXPECT_EQ(Application->Title(), platform::titleForProgramFile(startedAs()));
 }
 
-TEST(Application, NamesTheDesktopFileAfterTheProgramFile)
+// Whatever the program file is called, so that the window is matched to the installed menu entry.
+TEST(Application, GivesQtTheApplicationIdAsItsDesktopFileName)
 {
-    EXPECT_EQ(QGuiApplication::desktopFileName(), startedAs());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), BLACKWHITE_APPLICATION_ID);
 }
 
 TEST(Application, MakesTheFirstFormCreatedTheMainOneAndRunsUntilItCloses)
