@@ -7,7 +7,8 @@ namespace platform {
 // Qt scales windows to the desktop by itself: by the platform's resolution over 96 (X11's Xft.dpi), a
 // factor that QT_SCREEN_SCALE_FACTORS replaces for the screens it names ("HDMI-1=2") or places in
 // order ("2;1.5"), times QT_SCALE_FACTOR for every screen. Factors outside what a screen can mean are
-// kept from Qt: some crash it (0, -1), others leave every size 0 (1e-9) or overflow it (1e9).
+// kept from Qt: some crash it (0, -1), others would shrink every widget to nothing (1e9) or place it
+// beyond what an int holds (1e-9).
 inline constexpr double kMinScaleFactor = 0.1;
 inline constexpr double kMaxScaleFactor = 20;
 
