@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-#include <QScreen>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -133,24 +132,10 @@ void TApplication::HandleException() noexcept
 
 TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[0] : kNoProgramName, nullptr}
 {
-    // The form scales itself to the screen's resolution; Qt must not scale it again, neither by the
-    // resolution nor by its own scale factors, which are restated as resolution.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    const double scaleFactor = platform::statedScaleFactor();
-    platform::restateScaleFactorsAsResolution(scaleFactor, 1);
+    // Qt scales the windows to the desktop by itself, once started; it is kept only from factors that
+    // no screen can mean.
+    platform::refuseUnusableScaleFactors();
     qt_ = std::make_unique<GuardedQApplication>(qtArgc_, qtArgv_);
-    // A desktop that magnifies windows itself (Wayland's output scale) says so only to a running Qt:
-    // that too stands for a resolution, so Qt starts again, told so, before any window exists.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double nativeRatio = screen != nullptr ? screen->devicePixelRatio() : 1;
-    if (nativeRatio != 1) {
-        qt_.reset();
-        platform::restateScaleFactorsAsResolution(scaleFactor, nativeRatio);
-        qt_ = std::make_unique<GuardedQApplication>(qtArgc_, qtArgv_);
-    }
-    if (scaleFactor * nativeRatio != 1) {
-        platform::keepUnscaledFontHinting();
-    }
     // The main form ends the program when it closes, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     // Desktops match a window to its menu entry and its software-centre entry by this name.

@@ -2,13 +2,16 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
+
+// The largest of each in a description.
+constexpr int kMaxFontHeight = 1000;
+constexpr int kMaxPixelsPerInch = 10000;
 
 // value * numerator / denominator, rounded half away from zero.
 int mulDiv(int value, int numerator, int denominator)
@@ -59,7 +62,7 @@ bool TForm::setDescriptionProperty(const description::Property& property, platfo
         {"Font.Color", [](TForm& form, const Value& value,
                           LoadContext&) { form.font_.Color = platform::readColor(value); }},
         {"Font.Height", [](TForm& form, const Value& value,
-                           LoadContext&) { form.font_.Height = readInteger(value, -1000, -1); }},
+                           LoadContext&) { form.font_.Height = readInteger(value, -kMaxFontHeight, -1); }},
         {"Font.Name",
          [](TForm& form, const Value& value, LoadContext&) {
              const std::string& name = platform::readString(value);
@@ -71,7 +74,7 @@ bool TForm::setDescriptionProperty(const description::Property& property, platfo
         {"Font.Style", [](TForm& form, const Value& value,
                           LoadContext&) { form.font_.Style = platform::readFontStyles(value); }},
         {"PixelsPerInch", [](TForm& form, const Value& value,
-                             LoadContext&) { form.pixelsPerInch_ = readInteger(value, 1, 10000); }},
+                             LoadContext&) { form.pixelsPerInch_ = readInteger(value, 1, kMaxPixelsPerInch); }},
         {"TextHeight", [](TForm& form, const Value& value,
                           LoadContext&) { form.textHeight_ = readInteger(value, 1, 1000); }},
     };
@@ -125,29 +128,52 @@ void TForm::setOuterSize(QSize size)
     resize(size);
 }
 
-// The font by the screen's resolution over the one the form was made at; positions and sizes by the
-// text height that font gives over the form's. Picture controls with AutoSize keep their size.
+// The layout is made in device pixels, at the resolution Qt itself arrives at for the form's screen
+// however the desktop stated its scale: the font by that resolution over the one the form was made at,
+// positions and sizes by the text height that font gives over the form's. The widgets are then placed
+// in Qt's logical pixels, each edge at the nearest one; picture controls with AutoSize keep their size.
 void TForm::scaleToScreen()
 {
-    const int screenDpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    if (screenDpi == pixelsPerInch_) {
-        return;
+    ratio_ = devicePixelRatioF();
+    int textHeight = textHeight_;
+    if (const double resolution = logicalDpiY() * ratio_; resolution != pixelsPerInch_) {
+        font_.Height = static_cast<int>(
+            std::clamp(std::round(font_.Height * resolution / pixelsPerInch_), double{-kMaxFontHeight}, -1.0));
+        pixelsPerInch_ = static_cast<int>(std::round(std::clamp(resolution, 1.0, double{kMaxPixelsPerInch})));
+        textHeight = QFontMetrics(platform::toQFont(font_)).height();
     }
-    font_.Height = mulDiv(font_.Height, screenDpi, pixelsPerInch_);
-    pixelsPerInch_ = screenDpi;
-    const int textHeight = QFontMetrics(platform::toQFont(font_)).height();
+    const auto scaled = [&](int value) {
+        return std::clamp(mulDiv(value, textHeight, textHeight_), platform::kMinCoordinate, platform::kMaxCoordinate);
+    };
     for (QWidget* component : components()) {
         const QRect r = component->geometry();
-        component->setGeometry(mulDiv(r.x(), textHeight, textHeight_), mulDiv(r.y(), textHeight, textHeight_),
-                               mulDiv(r.width(), textHeight, textHeight_),
-                               mulDiv(r.height(), textHeight, textHeight_));
+        component->setGeometry(logical(QRect(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()))));
     }
     textHeight_ = textHeight;
+    // Only what the description gave: a window not moved is placed by the window manager.
+    const QRect outer = logical(QRect(pos(), outerSize_));
+    if (testAttribute(Qt::WA_Moved)) {
+        move(outer.topLeft());
+    }
+    if (testAttribute(Qt::WA_Resized)) {
+        setOuterSize(outer.size());
+    }
+}
+
+QRect TForm::logical(const QRect& device) const
+{
+    const auto edge = [this](int value) { return static_cast<int>(std::lround(value / ratio_)); };
+    const int left = edge(device.x());
+    const int top = edge(device.y());
+    return {left, top, edge(device.x() + device.width()) - left, edge(device.y() + device.height()) - top};
 }
 
 void TForm::applyFontAndColors()
 {
-    setFont(platform::toQFont(font_));
+    // Qt's font engines take whole logical pixel sizes: the one nearest the height in device pixels.
+    QFont font = platform::toQFont(font_);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(-font_.Height / ratio_))));
+    setFont(font);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, platform::toQColor(color_, colors));
     const QColor text = platform::toQColor(font_.Color, colors);

@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <vector>
 
 // The pixels' bytes in memory are then red, green, blue, 0: QImage::Format_RGBX8888 but for its fourth
@@ -48,7 +49,12 @@ bool TImage::setDescriptionProperty(const description::Property& property, platf
 void TImage::paintEvent(QPaintEvent* event)
 {
     const pictures::Picture& picture = Picture->Bitmap->picture();
-    const QRect area = event->rect() & QRect(0, 0, picture.width(), picture.height());
+    // The picture covers its own number of device pixels, whatever Qt's logical pixels measure: the
+    // area and each band are in device pixels, and each band says so to Qt by its ratio.
+    const qreal ratio = devicePixelRatioF();
+    const QRectF exposed = event->rect();
+    const QRect area = QRectF(exposed.topLeft() * ratio, exposed.size() * ratio).toAlignedRect() &
+                       QRect(0, 0, picture.width(), picture.height());
     if (area.isEmpty()) {
         return;
     }
@@ -67,9 +73,11 @@ void TImage::paintEvent(QPaintEvent* event)
             std::ranges::transform(line, band.begin() + static_cast<std::ptrdiff_t>(row * width),
                                    [](TColor pixel) { return pixel | kOpaque; });
         }
-        const QImage image(reinterpret_cast<const uchar*>(band.data()), area.width(), rows,
-                           area.width() * qsizetype{sizeof(TColor)}, QImage::Format_RGBX8888);
-        painter.drawImage(QPoint(area.left(), top), image);
+        // Over writable memory, so that setting the ratio copies nothing.
+        QImage image(reinterpret_cast<uchar*>(band.data()), area.width(), rows,
+                     area.width() * qsizetype{sizeof(TColor)}, QImage::Format_RGBX8888);
+        image.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(area.left(), top) / ratio, image);
     }
 }
 
@@ -92,14 +100,18 @@ void TImage::pictureChanged()
 void TImage::updateOpacity()
 {
     const TBitmap& bitmap = *Picture->Bitmap;
-    setAttribute(Qt::WA_OpaquePaintEvent, bitmap.Width() >= width() && bitmap.Height() >= height());
+    const qreal ratio = devicePixelRatioF();
+    setAttribute(Qt::WA_OpaquePaintEvent, bitmap.Width() >= width() * ratio && bitmap.Height() >= height() * ratio);
 }
 
 void TImage::holdSize()
 {
     const TBitmap& bitmap = *Picture->Bitmap;
     if (autoSize_ && bitmap.Width() > 0 && bitmap.Height() > 0) {
-        setFixedSize(bitmap.Width(), bitmap.Height());
+        // Just large enough in Qt's logical pixels for the picture's device pixels.
+        const qreal ratio = devicePixelRatioF();
+        setFixedSize(static_cast<int>(std::ceil(bitmap.Width() / ratio)),
+                     static_cast<int>(std::ceil(bitmap.Height() / ratio)));
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

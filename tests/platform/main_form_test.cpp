@@ -4,6 +4,7 @@
 #include "pictures/bmp.h"
 #include "tests/support/stored_pictures.h"
 #include "tests/support/shown_form.h"
+#include "tests/support/shown_picture.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -107,15 +108,7 @@ TEST(MainForm, ShowsTheStoredPictures)
 
         const QImage shown = image->grab().toImage();
         ASSERT_EQ(shown.size(), QSize(stored.width(), stored.height()));
-        int wrong = 0;
-        for (int y = 0; y < stored.height(); ++y) {
-            for (int x = 0; x < stored.width(); ++x) {
-                const pictures::Color c = stored.pixel(x, y);
-                wrong += shown.pixel(x, y) !=
-                         qRgb(pictures::GetRValue(c), pictures::GetGValue(c), pictures::GetBValue(c));
-            }
-        }
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(platform::testing::differingPixels(shown, stored), 0);
     }
 }
 

@@ -1,78 +1,71 @@
-// Qt's scale factors read as one factor of resolution, and what Qt is told instead.
+// Which of Qt's scale factors are kept from it, and the one line that says why.
 
 #include "platform/scale_factors.h"
 #include "tests/support/qt_printing.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
+using platform::kScaleFactor;
+using platform::kScreenScaleFactors;
+using platform::ScaleFactorVariable;
+
 struct Stated
 {
-    const char* scaleFactor;
-    const char* screenScaleFactors;
-    std::optional<double> factor;
-    QStringList problems;
+    ScaleFactorVariable variable;
+    QString value;
+    QString problem; // empty: Qt may have it
 
     friend void PrintTo(const Stated& c, std::ostream* out)
     {
-        *out << "QT_SCALE_FACTOR='" << c.scaleFactor << "' QT_SCREEN_SCALE_FACTORS='" << c.screenScaleFactors
-             << "'";
+        *out << c.variable.name << "='" << c.value.left(60).toStdString() << "'";
     }
 };
 
-class CombinedFactorTest : public testing::TestWithParam<Stated>
+class ScaleFactorProblemTest : public testing::TestWithParam<Stated>
 {
 };
 
-TEST_P(CombinedFactorTest, IsTheGlobalFactorTimesTheFirstScreenFactor)
+TEST_P(ScaleFactorProblemTest, NamesTheVariableAndItsFirstBadEntry)
 {
-    QStringList problems;
-    EXPECT_EQ(platform::combinedFactor({GetParam().scaleFactor, GetParam().screenScaleFactors}, problems),
-              GetParam().factor);
-    EXPECT_EQ(problems, GetParam().problems);
+    EXPECT_EQ(platform::scaleFactorProblem(GetParam().variable, GetParam().value), GetParam().problem);
+}
+
+QString notAFactor(const char* value)
+{
+    return QStringLiteral("QT_SCALE_FACTOR is ignored: '%1' is not a factor from 0.1 to 20").arg(value);
+}
+
+QString badEntries(const char* entries)
+{
+    return QStringLiteral("QT_SCREEN_SCALE_FACTORS is ignored: its entry %1 neither a factor from 0.1 to 20 nor "
+                          "NAME=FACTOR with one")
+        .arg(entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Environments, CombinedFactorTest,
-    testing::Values(Stated{"", "", std::nullopt, {}}, Stated{"2", "", 2.0, {}}, Stated{"", "1.5", 1.5, {}},
-                    Stated{"1.5", "2", 3.0, {}}, Stated{"", "HDMI-1=2;DP-1=1.5;", 2.0, {}},
-                    Stated{" 1.25 ", "eDP-1= 2", 2.5, {}},
-                    Stated{"abc", "0;-1;=2;3", 3.0,
-                           {"QT_SCALE_FACTOR 'abc' is not a positive number",
-                            "QT_SCREEN_SCALE_FACTORS entry '0' is neither a positive number nor NAME=NUMBER",
-                            "QT_SCREEN_SCALE_FACTORS entry '-1' is neither a positive number nor NAME=NUMBER",
-                            "QT_SCREEN_SCALE_FACTORS entry '=2' is neither a positive number nor NAME=NUMBER"}},
-                    Stated{"0", "inf", std::nullopt,
-                           {"QT_SCALE_FACTOR '0' is not a positive number",
-                            "QT_SCREEN_SCALE_FACTORS entry 'inf' is neither a positive number nor NAME=NUMBER"}}));
-
-// Qt magnifies by the product of the two and the desktop's own ratio, and divides the resolution by
-// the screen factor: the product must be exactly 1, or every window would be resampled by a rounding
-// error.
-TEST(ScaleFactors, RestateAFactorAsAResolutionThatMagnifiesNothing)
-{
-    for (const double nativeRatio : {1.0, 2.0, 3.0}) {
-        for (const double factor : {1.0, 2.0, 1.5, 1.25, 3.0, 1.1, 0.75}) {
-            if (factor == 1 && nativeRatio == 1) {
-                continue;
-            }
-            SCOPED_TRACE(testing::Message() << "factor " << factor << ", native ratio " << nativeRatio);
-            const platform::ScaleFactors restated = platform::ScaleFactors::asResolution(factor, nativeRatio);
-            // An empty QT_SCALE_FACTOR is Qt's 1.
-            const double global = restated.scaleFactor.isEmpty() ? 1 : restated.scaleFactor.toDouble();
-            EXPECT_EQ(global, factor);
-            const QStringList screens = restated.screenScaleFactors.split(u';');
-            ASSERT_GE(screens.size(), 8) << "too few screens covered";
-            for (const QString& screen : screens) {
-                EXPECT_EQ(global * nativeRatio * screen.toDouble(), 1.0) << screen.toStdString();
-            }
-        }
-    }
-    const platform::ScaleFactors unscaled = platform::ScaleFactors::asResolution(1, 1);
-    EXPECT_TRUE(unscaled.scaleFactor.isEmpty());
-    EXPECT_TRUE(unscaled.screenScaleFactors.isEmpty());
-}
+    Values, ScaleFactorProblemTest,
+    testing::Values(
+        // What desktops state: Plasma's per-output list with its trailing semicolon, LXQt's factor.
+        Stated{kScaleFactor, "", ""}, Stated{kScaleFactor, "2", ""}, Stated{kScaleFactor, " 1.25 ", ""},
+        Stated{kScaleFactor, "0.1", ""}, Stated{kScaleFactor, "20", ""}, Stated{kScreenScaleFactors, "", ""},
+        Stated{kScreenScaleFactors, "screen=2;", ""}, Stated{kScreenScaleFactors, "HDMI-1=2;screen=1;", ""},
+        Stated{kScreenScaleFactors, "2;1.5", ""}, Stated{kScreenScaleFactors, "eDP-1= 2", ""},
+        // Ill-formed, or no factor a screen can mean: Qt crashes on 0 and -1, 1e-310 makes its ratio
+        // infinite, 1e-9 lays everything out at 0, 1e9 overflows every size.
+        Stated{kScaleFactor, "abc", notAFactor("abc")}, Stated{kScaleFactor, "0", notAFactor("0")},
+        Stated{kScaleFactor, "-1", notAFactor("-1")}, Stated{kScaleFactor, "1e9", notAFactor("1e9")},
+        Stated{kScaleFactor, "1e-310", notAFactor("1e-310")}, Stated{kScaleFactor, "1e-9", notAFactor("1e-9")},
+        Stated{kScaleFactor, "0.09", notAFactor("0.09")}, Stated{kScaleFactor, "20.5", notAFactor("20.5")},
+        Stated{kScaleFactor, "nan", notAFactor("nan")}, Stated{kScaleFactor, "inf", notAFactor("inf")},
+        Stated{kScaleFactor, "2;2", notAFactor("2;2")},
+        Stated{kScreenScaleFactors, "screen=0;", badEntries("'screen=0' is")},
+        Stated{kScreenScaleFactors, "screen=2;=2", badEntries("'=2' is")},
+        Stated{kScreenScaleFactors, "1e9;screen", badEntries("'1e9' and 1 more are")},
+        // However many bad entries, one line, and a long entry only begun.
+        Stated{kScreenScaleFactors, QStringLiteral("0;").repeated(60000), badEntries("'0' and 59999 more are")},
+        Stated{kScreenScaleFactors, "screen=" + QString(100, u'9'),
+               badEntries(qPrintable("'screen=" + QString(33, u'9') + "...' is"))}));
 
 } // namespace

@@ -1,47 +1,89 @@
-// The main form on a screen of another resolution, stated by QT_FONT_DPI or by Qt's scale factors
-// (see CMakeLists.txt for the cases; BLACKWHITE_TEST_RESOLUTION is what each stands for): the font grows
-// with the resolution, positions and sizes with the text height that font gives, and the window and
-// the pictures keep their size in device pixels.
+// The main form however the desktop states its scale (see CMakeLists.txt for the cases;
+// BLACKWHITE_TEST_RESOLUTION is the resolution Qt must arrive at): laid out in device pixels at that
+// resolution, the font by the resolution over 96, positions and sizes by the text height that font
+// gives over 13, each edge at the logical pixel nearest; the pictures one for one on device pixels, and
+// the window at its stored place and outer size in device pixels.
 
 #include "tests/support/shown_form.h"
+#include "tests/support/shown_picture.h"
+#include "tests/support/stored_pictures.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Scaling, ScalesTheFormToTheScreensResolution)
+// Each edge of `logical`, in Qt's logical pixels of `ratio` device pixels, within `tolerance` device
+// pixels of `device`'s.
+void expectEdgesNear(const QRect& logical, const QRect& device, double ratio, double tolerance)
+{
+    const QRectF shown(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio);
+    SCOPED_TRACE(testing::Message() << "logical " << logical.x() << "," << logical.y() << " " << logical.width()
+                                    << "x" << logical.height() << " at ratio " << ratio);
+    EXPECT_NEAR(shown.left(), device.x(), tolerance);
+    EXPECT_NEAR(shown.top(), device.y(), tolerance);
+    EXPECT_NEAR(shown.left() + shown.width(), device.x() + device.width(), tolerance);
+    EXPECT_NEAR(shown.top() + shown.height(), device.y() + device.height(), tolerance);
+}
+
+TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
 {
     const int resolution = qEnvironmentVariableIntValue("BLACKWHITE_TEST_RESOLUTION");
-    ASSERT_GT(resolution, 96) << "BLACKWHITE_TEST_RESOLUTION must name a resolution above 96";
+    ASSERT_GE(resolution, 96) << "BLACKWHITE_TEST_RESOLUTION must name a resolution of 96 or more";
     platform::testing::ShownForm form;
     ASSERT_NE(form.get(), nullptr);
-    ASSERT_EQ(form->devicePixelRatio(), 1);
+    const double ratio = form->devicePixelRatioF();
+    EXPECT_DOUBLE_EQ(form->logicalDpiY() * ratio, resolution);
+    EXPECT_EQ(form->PixelsPerInch(), resolution);
 
-    // -11 at 96 pixels per inch, rounded away from zero.
+    // -11 at 96 pixels per inch, rounded away from zero, drawn at the whole logical pixel size nearest
+    // that height in device pixels.
     const int fontHeight = -static_cast<int>(std::lround(11.0 * resolution / 96));
     EXPECT_EQ(form->Font().Height, fontHeight);
-    EXPECT_EQ(form->Button1->font().pixelSize(), -fontHeight);
-    const int textHeight = QFontMetrics(form->Button1->font()).height();
-    ASSERT_NE(textHeight, 13);
+    EXPECT_NEAR(QFontInfo(form->Button1->font()).pixelSize() * ratio, -fontHeight, ratio / 2);
+    QFont inDevicePixels = form->Button1->font();
+    inDevicePixels.setPixelSize(-fontHeight);
+    const int textHeight = QFontMetrics(inDevicePixels).height();
+    if (resolution != 96) {
+        ASSERT_NE(textHeight, 13);
+    }
     EXPECT_EQ(form->TextHeight(), textHeight);
-    EXPECT_EQ(form->PixelsPerInch(), resolution);
     const auto scaled = [textHeight](int value) {
         return static_cast<int>(std::lround(value * textHeight / 13.0));
     };
 
-    EXPECT_EQ(form->Image1->geometry(), QRect(scaled(112), scaled(16), 357, 488));
-    EXPECT_EQ(form->Image2->geometry(), QRect(scaled(507), scaled(16), 357, 488));
-    EXPECT_EQ(form->Image1->grab().size(), QSize(357, 488));
-    EXPECT_EQ(form->Button1->geometry(), QRect(scaled(448), scaled(544), scaled(105), scaled(41)));
-    EXPECT_EQ(form->client()->minimumSize(),
-              QSize(scaled(507) + 357, std::max(scaled(16) + 488, scaled(544) + scaled(41))));
-    // Wayland lets no window place itself, and Qt draws the frame there itself.
+    // Qt's widgets stand on whole logical pixels: each edge within half of one of where it belongs.
+    const double nearest = ratio / 2;
+    expectEdgesNear(form->Button1->geometry(), QRect(scaled(448), scaled(544), scaled(105), scaled(41)), ratio,
+                    nearest);
+    const pictures::Picture& source = pictures::testing::storedSource();
+    for (const auto& [image, left] : {std::pair{form->Image1, 112}, {form->Image2, 507}}) {
+        SCOPED_TRACE(image->objectName().toStdString());
+        EXPECT_NEAR(image->x() * ratio, scaled(left), nearest);
+        EXPECT_NEAR(image->y() * ratio, scaled(16), nearest);
+        // Just large enough for the picture's device pixels.
+        EXPECT_GE(image->width() * ratio, 357);
+        EXPECT_LT(image->width() * ratio, 357 + ratio);
+        EXPECT_GE(image->height() * ratio, 488);
+        EXPECT_LT(image->height() * ratio, 488 + ratio);
+    }
+    // Unscaled: every pixel of the picture on a device pixel of its own.
+    const QImage shown = form->Image1->grab().toImage();
+    EXPECT_EQ(platform::testing::differingPixels(shown, source), 0);
+
+    // The scroll range is the components' extent, which the pictures' rounding up may widen.
+    const QSize range = form->client()->minimumSize();
+    EXPECT_NEAR(range.width() * ratio, scaled(507) + 357, nearest + ratio);
+    EXPECT_NEAR(range.height() * ratio, std::max(scaled(16) + 488, scaled(544) + scaled(41)), nearest + ratio);
+
+    // Wayland lets no window place itself, and Qt draws the frame there itself. A window manager's frame
+    // Qt rounds to logical pixels too, so the outer edges may be one more off.
     if (QGuiApplication::platformName() != u"wayland") {
-        EXPECT_EQ(form->frameGeometry(), QRect(265, 314, 696, 480));
+        const bool framed = form->frameGeometry() != form->geometry();
+        expectEdgesNear(form->frameGeometry(), QRect(265, 314, 696, 480), ratio, framed ? nearest + ratio : nearest);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/font.h"
 
 #include <QList>
+#include <QRect>
 #include <QScrollArea>
 #include <QSize>
 #include <vector>
@@ -12,8 +13,9 @@
 // A form: an ordinary top-level window whose components sit on a client area that scrolls by itself.
 // The scroll range is the largest right and bottom edge of the visible components, with no margin.
 //
-// Forms are filled from their descriptions (see the loader). Left and Top place the window's frame,
-// Width and Height are its outer size, frame and caption bar included.
+// Forms are filled from their descriptions (see the loader), whose places and sizes are device pixels.
+// Left and Top place the window's frame, Width and Height are its outer size, frame and caption bar
+// included.
 class TForm : public QScrollArea, public TControl
 {
     Q_OBJECT
@@ -48,6 +50,7 @@ protected:
 private:
     void setOuterSize(QSize size);
     void scaleToScreen();
+    QRect logical(const QRect& device) const;
     void applyFontAndColors();
     std::vector<QWidget*> tabStops() const;
     void updateScrollRange();
@@ -60,6 +63,7 @@ private:
     TFont font_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
+    double ratio_ = 1; // device pixels to Qt's logical pixel
     bool outerSizeFitted_ = false;
     bool activated_ = false;
 };

@@ -5,8 +5,9 @@
 
 #include <QWidget>
 
-// A picture control: draws its picture unscaled from its top-left corner, opaque, and repaints when
-// the picture changes. With AutoSize it is held at its picture's size.
+// A picture control: draws its picture unscaled from its top-left corner, one pixel of it on each
+// device pixel, opaque, and repaints when the picture changes. With AutoSize it is held at its
+// picture's size.
 class TImage : public QWidget, public TControl
 {
     Q_OBJECT
