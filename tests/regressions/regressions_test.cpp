@@ -1,8 +1,13 @@
 // Inputs that a fuzzer or a bug found and no table case holds, and small well-formed files, kept as
-// READER/OUTCOME/FILE: bmp or description, then accepted (read) or refused (refused with the reader's own
-// error), with every promise of the reader kept. These folders are the fuzzers' seeds too (fuzz/run).
-// Add a fuzzer's failing input to the folder it belongs to.
+// READER/OUTCOME/FILE: bmp, description, picture_data (Picture.Data's bytes) or form (a description of
+// the tests' TTestForm), then accepted (read) or refused (refused with the reader's own error), with
+// every promise of the reader kept; a BMP file is judged by Qt's decoder too. These folders are the
+// fuzzers' seeds too (fuzz/run). Add a fuzzer's failing input to the folder it belongs to.
+#include "fuzz/bmp_against_qt.h"
+#include "fuzz/form_checks.h"
+#include "fuzz/picture_data_checks.h"
 #include "fuzz/reader_checks.h"
+#include "platform/application.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,6 +73,21 @@ std::span<const std::uint8_t> asBytes(const std::string& text)
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+// What the reader named by the input's folder makes of it.
+Outcome outcomeOf(const Path& reader, const std::string& bytes)
+{
+    if (reader == "bmp") {
+        return reader_checks::checkBmpAgainstQt(asBytes(bytes)).outcome;
+    }
+    if (reader == "description") {
+        return reader_checks::checkDescription(bytes);
+    }
+    if (reader == "picture_data") {
+        return reader_checks::checkPictureData(asBytes(bytes));
+    }
+    return reader_checks::checkForm(bytes, *Application);
+}
+
 class RegressionInput : public testing::TestWithParam<Path>
 {
 };
@@ -76,13 +96,14 @@ TEST_P(RegressionInput, ComesOutAsItsFolderSays)
 {
     const Path& input = GetParam();
     const std::vector<Path> parts(input.begin(), input.end());
-    const bool placed = parts.size() == 3 && (parts[0] == "bmp" || parts[0] == "description") &&
+    const bool placed = parts.size() == 3 &&
+                        (parts[0] == "bmp" || parts[0] == "description" || parts[0] == "picture_data" ||
+                         parts[0] == "form") &&
                         (parts[1] == "accepted" || parts[1] == "refused");
-    ASSERT_TRUE(placed) << input << " is not in bmp/ or description/, under accepted/ or refused/";
+    ASSERT_TRUE(placed) << input
+                        << " is not in bmp/, description/, picture_data/ or form/, under accepted/ or refused/";
 
-    const std::string bytes = bytesOf(regressions / input);
-    const Outcome outcome =
-        parts[0] == "bmp" ? reader_checks::checkBmp(asBytes(bytes)) : reader_checks::checkDescription(bytes);
+    const Outcome outcome = outcomeOf(parts[0], bytesOf(regressions / input));
     EXPECT_EQ(outcome, parts[1] == "accepted" ? Outcome::read : Outcome::refused);
 }
 
