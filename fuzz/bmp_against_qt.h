@@ -69,15 +69,17 @@ struct SettledDifference
 
 inline std::uint64_t magnitude(std::int32_t value)
 {
-    return value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                     : static_cast<std::uint64_t>(value);
 }
 
-// Where a file says its pixels start, and how many bytes they take, when it says both.
+// Where the headers end, by the stated size of the info header.
 inline std::optional<std::uint64_t> headersEnd(const StatedHeader& h)
 {
     return h.infoSize() ? std::optional(std::uint64_t{14} + *h.infoSize()) : std::nullopt;
 }
 
+// The bytes that rows of 24-bit pixels of the stated size take, each padded to four bytes.
 inline std::optional<std::uint64_t> pixelBytes(const StatedHeader& h)
 {
     if (!h.width() || !h.height()) {
@@ -97,10 +99,11 @@ inline constexpr std::array kOnlyQtReads{
                                  *h.infoSize() != 124;
                       }},
     SettledDifference{"another pixel format",
-                      "Qt reads 32 bits a pixel too; we read 24-bit uncompressed pixels only, the stored "
-                      "pictures' format",
+                      "Qt reads 32 bits a pixel, and other depths and compressions; we read 24-bit "
+                      "uncompressed pixels only, the stored pictures' format",
                       [](const StatedHeader& h) {
-                          return h.bitDepth() && h.compression() && (*h.bitDepth() != 24 || *h.compression() != 0);
+                          return h.bitDepth() && h.compression() &&
+                                 (*h.bitDepth() != 24 || *h.compression() != 0);
                       }},
     SettledDifference{"a dimension above ours",
                       "Qt reads pictures up to its allocation limit; we read at most 32,768 pixels each way, "
@@ -116,10 +119,11 @@ inline constexpr std::array kOnlyQtReads{
                       [](const StatedHeader& h) {
                           return h.pixelOffset() && headersEnd(h) && *h.pixelOffset() < *headersEnd(h);
                       }},
-    SettledDifference{"the pixels said to start past the end",
-                      "Qt's seek there fails and it reads the pixels from the end of the headers; we "
-                      "refuse an offset that points nowhere",
-                      [](const StatedHeader& h) { return h.pixelOffset() && *h.pixelOffset() > h.fileSize(); }},
+    SettledDifference{
+        "the pixels said to start past the end",
+        "Qt's seek there fails and it reads the pixels from the end of the headers; we "
+        "refuse an offset that points nowhere",
+        [](const StatedHeader& h) { return h.pixelOffset() && *h.pixelOffset() > h.fileSize(); }},
     SettledDifference{"pixel data cut short",
                       "Qt reads what rows there are and leaves the rest of its picture unset; we refuse a "
                       "file that does not hold every pixel",
@@ -180,7 +184,8 @@ inline std::string refusalOf(std::span<const std::uint8_t> file)
 }
 
 template <std::size_t N>
-const SettledDifference* settledBy(const std::array<SettledDifference, N>& differences, const StatedHeader& header)
+const SettledDifference* settledBy(const std::array<SettledDifference, N>& differences,
+                                   const StatedHeader& header)
 {
     for (const SettledDifference& difference : differences) {
         if (difference.applies(header)) {

@@ -1,10 +1,12 @@
 // Writes the reader tests' table cases as the fuzzers' seeds, so that each case is stated once:
 //   make_seeds DIR
 // DIR/bmp/ gets every malformed BMP file, DIR/description/ every broken description, every value held
-// by an object, and objects nested as deep as allowed and one level deeper.
+// by an object, and objects nested as deep as allowed and one level deeper; DIR/form/ every
+// description of the test form that the loader refuses.
 #include "tests/description/broken_descriptions.h"
 #include "tests/description/value_cases.h"
 #include "tests/pictures/bmp_refusals.h"
+#include "tests/platform/broken_forms.h"
 
 #include <cctype>
 #include <cstdio>
@@ -51,9 +53,11 @@ int main(int argc, char** argv)
     }
     const fs::path bmp = fs::path(argv[1]) / "bmp";
     const fs::path description = fs::path(argv[1]) / "description";
+    const fs::path form = fs::path(argv[1]) / "form";
     fs::remove_all(argv[1]);
-    fs::create_directories(bmp);
-    fs::create_directories(description);
+    for (const auto& folder : {bmp, description, form}) {
+        fs::create_directories(folder);
+    }
 
     for (const auto& c : pictures::testing::malformedBmpFiles()) {
         write(bmp / fileName(c.name, ".bmp"),
@@ -76,5 +80,9 @@ int main(int argc, char** argv)
     }
     write(description / "nested-to-the-limit.dfm", nestedObjects(description::maxDepth));
     write(description / "nested-beyond-the-limit.dfm", nestedObjects(description::maxDepth + 1));
+
+    for (const auto& c : platform::testing::brokenForms()) {
+        write(form / fileName(c.name, ".dfm"), c.description);
+    }
     return 0;
 }

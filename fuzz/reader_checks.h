@@ -4,8 +4,8 @@
 // input and the regression tests on the inputs that once broke a promise. A broken promise throws
 // BrokenPromise, which no reader throws itself, so that it escapes both.
 
-#include "pictures/bmp.h"
 #include "description/parser.h"
+#include "pictures/bmp.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -50,6 +50,9 @@ inline std::vector<BrokenCase> brokenStructure()
         BrokenCase{"no colon", "object A TA\nend", 1, "expected ':' after 'A', found 'TA'"},
         BrokenCase{"no class name", "object A:\nend", 2, "expected a class name after ':', found 'end'"},
         BrokenCase{"bad class name", "object A: 9T\nend", 1, "'9T' is not a valid class name"},
+        // A long word is quoted cut short, so that a hostile one makes a short message.
+        BrokenCase{"long word cut short", "object 1" + std::string(1000, 'A') + ": TA\nend", 1,
+                   "'1AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...' is not a valid object name"},
         BrokenCase{"no end", "object A: TA\n  Left = 1\n", 1, "object 'A' has no 'end'"},
         BrokenCase{"no end for the outer object", "object A: TA\n  object B: TB\n  end\n", 1,
                    "object 'A' has no 'end'"},
