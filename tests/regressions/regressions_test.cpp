@@ -1,4 +1,5 @@
-// Inputs that a fuzzer or a bug found and no table case holds, and small well-formed files, kept as
+// Inputs that a fuzzer or a bug found and no table case holds, an example of each difference from Qt's
+// BMP decoder that the fuzzer settled (fuzz/bmp_against_qt.h), and small well-formed files, kept as
 // READER/OUTCOME/FILE: bmp, description, picture_data (Picture.Data's bytes) or form (a description of
 // the tests' TTestForm), then accepted (read) or refused (refused with the reader's own error), with
 // every promise of the reader kept; a BMP file is judged by Qt's decoder too. These folders are the
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <span>
 #include <stdexcept>
@@ -73,20 +75,15 @@ std::span<const std::uint8_t> asBytes(const std::string& text)
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// What the reader named by the input's folder makes of it.
-Outcome outcomeOf(const Path& reader, const std::string& bytes)
-{
-    if (reader == "bmp") {
-        return reader_checks::checkBmpAgainstQt(asBytes(bytes)).outcome;
-    }
-    if (reader == "description") {
-        return reader_checks::checkDescription(bytes);
-    }
-    if (reader == "picture_data") {
-        return reader_checks::checkPictureData(asBytes(bytes));
-    }
-    return reader_checks::checkForm(bytes, *Application);
-}
+// What each reader, named by its folder, makes of an input.
+const std::map<Path, Outcome (*)(const std::string& bytes)> readers{
+    {"bmp",
+     [](const std::string& bytes) { return reader_checks::checkBmpAgainstQt(asBytes(bytes)).outcome; }},
+    {"description", [](const std::string& bytes) { return reader_checks::checkDescription(bytes); }},
+    {"picture_data",
+     [](const std::string& bytes) { return reader_checks::checkPictureData(asBytes(bytes)); }},
+    {"form", [](const std::string& bytes) { return reader_checks::checkForm(bytes, *Application); }},
+};
 
 class RegressionInput : public testing::TestWithParam<Path>
 {
@@ -96,14 +93,11 @@ TEST_P(RegressionInput, ComesOutAsItsFolderSays)
 {
     const Path& input = GetParam();
     const std::vector<Path> parts(input.begin(), input.end());
-    const bool placed = parts.size() == 3 &&
-                        (parts[0] == "bmp" || parts[0] == "description" || parts[0] == "picture_data" ||
-                         parts[0] == "form") &&
-                        (parts[1] == "accepted" || parts[1] == "refused");
-    ASSERT_TRUE(placed) << input
-                        << " is not in bmp/, description/, picture_data/ or form/, under accepted/ or refused/";
+    const bool placed =
+        parts.size() == 3 && readers.contains(parts[0]) && (parts[1] == "accepted" || parts[1] == "refused");
+    ASSERT_TRUE(placed) << input << " is not in a reader's folder, under accepted/ or refused/";
 
-    const Outcome outcome = outcomeOf(parts[0], bytesOf(regressions / input));
+    const Outcome outcome = readers.at(parts[0])(bytesOf(regressions / input));
     EXPECT_EQ(outcome, parts[1] == "accepted" ? Outcome::read : Outcome::refused);
 }
 
