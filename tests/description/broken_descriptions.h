@@ -5,6 +5,7 @@
 
 #include "description/parser.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct BrokenCase
     std::string text;
     int line;
     const char* problem; // part of the message
+
+    friend void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.what; }
 };
 
 // An object A of class TA whose body is the given lines, from line 2 on.

@@ -2,7 +2,6 @@
 #include "description/parser.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 
 namespace description {
@@ -18,11 +17,6 @@ using testing::brokenStrings;
 using testing::brokenStructure;
 using testing::inObject;
 using testing::nestedObjects;
-
-void PrintTo(const BrokenCase& broken, std::ostream* out)
-{
-    *out << broken.what;
-}
 
 class BrokenDescription : public ::testing::TestWithParam<BrokenCase>
 {

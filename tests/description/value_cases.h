@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct ValueCase
 {
     const char* text; // what follows "Value = "
     Value expected;
+
+    friend void PrintTo(const ValueCase& valueCase, std::ostream* out) { *out << valueCase.text; }
 };
 
 // The object that holds a value as its one property, on line 2.

@@ -3,7 +3,6 @@
 #include "value_cases.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 
 namespace description {
@@ -17,11 +16,6 @@ using testing::valuesOfIdentifiers;
 using testing::valuesOfIntegers;
 using testing::valuesOfSets;
 using testing::valuesOfStrings;
-
-void PrintTo(const ValueCase& valueCase, std::ostream* out)
-{
-    *out << valueCase.text;
-}
 
 class DescriptionValue : public ::testing::TestWithParam<ValueCase>
 {
