@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Qt warns of every seek past the end, as fast as the inputs come.
     qInstallMessageHandler(ignoreQtMessages);
-    // No input of fuzz/run's largest size holds more than 700 KB of our pixels: Qt may refuse larger
-    // pictures at once, which we refuse too, instead of allocating them for a file cut short. The
-    // difference it makes is settled as Qt's allocation limit.
+    // Qt's allocation limit down to 1 MiB: no input of fuzz/run's largest size (512 KiB) holds more
+    // than 700 KB of our pixels, so Qt refuses at once what we refuse too, instead of allocating up to
+    // 128 MiB for a file cut short. Were the limit ever met, the judge settles it as Qt's limit.
     QImageReader::setAllocationLimit(1);
     return 0;
 }
