@@ -4,8 +4,8 @@
 // input and the regression tests on the inputs that once broke a promise. A broken promise throws
 // BrokenPromise, which no reader throws itself, so that it escapes both.
 
-#include "pictures/bmp.h"
 #include "description/parser.h"
+#include "pictures/bmp.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -44,6 +44,17 @@ inline Outcome checkBmp(std::span<const std::uint8_t> file)
     return Outcome::read;
 }
 
+// The error's message starts with the line it names, a line the text has.
+inline void checkNamesALine(std::string_view text, const description::DescriptionError& error)
+{
+    const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+    const std::string prefix = "line " + std::to_string(error.line()) + ": ";
+    if (error.line() < 1 || error.line() > lines || !std::string_view(error.what()).starts_with(prefix)) {
+        throw BrokenPromise("a text of " + std::to_string(lines) + " lines refused with \"" + error.what() +
+                            "\"");
+    }
+}
+
 // Read, or refused with DescriptionError whose message starts with the line it names, a line the text
 // has.
 inline Outcome checkDescription(std::string_view text)
@@ -51,12 +62,7 @@ inline Outcome checkDescription(std::string_view text)
     try {
         description::parse(text);
     } catch (const description::DescriptionError& error) {
-        const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
-        const std::string prefix = "line " + std::to_string(error.line()) + ": ";
-        if (error.line() < 1 || error.line() > lines || !std::string_view(error.what()).starts_with(prefix)) {
-            throw BrokenPromise("a text of " + std::to_string(lines) + " lines refused with \"" +
-                                error.what() + "\"");
-        }
+        checkNamesALine(text, error);
         return Outcome::refused;
     }
     return Outcome::read;

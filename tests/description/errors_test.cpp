@@ -1,26 +1,24 @@
+#include "broken_descriptions.h"
 #include "description/parser.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 
 namespace description {
 namespace {
 
-struct BrokenCase
-{
-    const char* what;
-    std::string text;
-    int line;
-    const char* problem; // part of the message
-};
+using testing::brokenBinaryData;
+using testing::BrokenCase;
+using testing::brokenDeepBrackets;
+using testing::brokenIntegers;
+using testing::brokenProperties;
+using testing::brokenSets;
+using testing::brokenStrings;
+using testing::brokenStructure;
+using testing::inObject;
+using testing::nestedObjects;
 
-void PrintTo(const BrokenCase& broken, std::ostream* out)
-{
-    *out << broken.what;
-}
-
-class BrokenDescription : public testing::TestWithParam<BrokenCase>
+class BrokenDescription : public ::testing::TestWithParam<BrokenCase>
 {
 };
 
@@ -39,169 +37,17 @@ TEST_P(BrokenDescription, FailsNamingTheProblemAndItsLine)
     }
 }
 
-// An object A of class TA whose body is the given lines, from line 2 on.
-std::string inObject(const std::string& body)
-{
-    return "object A: TA\n" + body + "\nend\n";
-}
+INSTANTIATE_TEST_SUITE_P(Structure, BrokenDescription, ::testing::ValuesIn(brokenStructure()));
 
-INSTANTIATE_TEST_SUITE_P(
-    Structure, BrokenDescription,
-    testing::Values(
-        BrokenCase{"empty", "", 1, "the description is empty"},
-        BrokenCase{"only white space", " \n\t\n", 1, "the description is empty"},
-        BrokenCase{"no object keyword", "form A: TA\nend", 1, "expected 'object', found 'form'"},
-        BrokenCase{"no object name", "object : TA\nend", 1,
-                   "expected an object name after 'object', found ':'"},
-        BrokenCase{"object name starts with a digit", "object 1A: TA\nend", 1,
-                   "'1A' is not a valid object name"},
-        BrokenCase{"dotted object name", "object A.B: TA\nend", 1, "'A.B' is not a valid object name"},
-        BrokenCase{"non-ASCII object name", "object B\xC3\xBCtton: TA\nend", 1, "is not a valid object name"},
-        BrokenCase{"no colon", "object A TA\nend", 1, "expected ':' after 'A', found 'TA'"},
-        BrokenCase{"no class name", "object A:\nend", 2, "expected a class name after ':', found 'end'"},
-        BrokenCase{"bad class name", "object A: 9T\nend", 1, "'9T' is not a valid class name"},
-        BrokenCase{"no end", "object A: TA\n  Left = 1\n", 1, "object 'A' has no 'end'"},
-        BrokenCase{"no end for the outer object", "object A: TA\n  object B: TB\n  end\n", 1,
-                   "object 'A' has no 'end'"},
-        BrokenCase{"no end for the inner object", "object A: TA\n  object B: TB\n", 2,
-                   "object 'B' has no 'end'"},
-        BrokenCase{"end of text after object", "object", 1, "unexpected end of text"},
-        BrokenCase{"end of text after the name", "object A\n\n", 1, "unexpected end of text; expected ':'"},
-        BrokenCase{"end of text after the colon", "object A:", 1,
-                   "unexpected end of text; expected a class name"},
-        BrokenCase{"text after the final end", "object A: TA\nend\n  Left = 1\n", 3,
-                   "text after the final 'end'"},
-        BrokenCase{"a second object", "object A: TA\nend\nobject B: TB\nend\n", 3,
-                   "text after the final 'end'"},
-        BrokenCase{"inherited object", "inherited Form1: TForm1\nend", 1,
-                   "inherited objects are not supported"},
-        BrokenCase{"inline object", inObject("  inline Frame1: TFrame1\n  end"), 2,
-                   "inline objects are not supported"},
-        BrokenCase{"stray character", inObject("  @"), 2,
-                   "expected a property, 'object' or 'end', found '@'"},
-        BrokenCase{"control character", inObject("  \x01"), 2, "found byte 0x01"},
-        BrokenCase{"property after a nested object", inObject("  object B: TB\n  end\n  Left = 1"), 4,
-                   "properties come first"},
-        BrokenCase{"property given twice, in another case", inObject("  Left = 1\n  Top = 2\n  left = 3"), 4,
-                   "property 'left' given twice (first on line 2)"},
-        BrokenCase{"sibling components with one name",
-                   inObject("  object B: TB\n  end\n  object B: TB\n  end"), 4,
-                   "component name 'B' used twice (first on line 2)"},
-        BrokenCase{
-            "components in different branches with one name",
-            inObject("  object P: TP\n    object B: TB\n    end\n  end\n  object Q: TQ\n    object b: TB\n"
-                     "    end\n  end"),
-            7, "component name 'b' used twice (first on line 3)"}));
+INSTANTIATE_TEST_SUITE_P(Properties, BrokenDescription, ::testing::ValuesIn(brokenProperties()));
 
-INSTANTIATE_TEST_SUITE_P(
-    Properties, BrokenDescription,
-    testing::Values(
-        BrokenCase{"no equals sign", inObject("  Left 1"), 2, "expected '=' after 'Left', found '1'"},
-        BrokenCase{"no value before end", inObject("  Left ="), 2, "property 'Left' has no value"},
-        BrokenCase{"no value before an object", inObject("  Left =\n  object B: TB\n  end"), 2,
-                   "property 'Left' has no value"},
-        BrokenCase{"end of text after equals", "object A: TA\n  Left =\n\n", 2,
-                   "unexpected end of text; expected a value for 'Left'"},
-        BrokenCase{"end of text after the property name", "object A: TA\n  Left", 2,
-                   "unexpected end of text; expected '='"},
-        BrokenCase{"empty name segment", inObject("  Font..Name = 'x'"), 2,
-                   "'Font..Name' is not a valid property name"},
-        BrokenCase{"name ends in a dot", inObject("  Font. = 'x'"), 2,
-                   "'Font.' is not a valid property name"},
-        BrokenCase{"name starts with a digit", inObject("  1Left = 1"), 2,
-                   "'1Left' is not a valid property name"},
-        BrokenCase{"value that is no value", inObject("  Left = @"), 2,
-                   "expected a value for 'Left', found '@'"},
-        BrokenCase{"bad identifier", inObject("  Color = cl..Face"), 2,
-                   "'cl..Face' is not a valid identifier"},
-        BrokenCase{"list", inObject("  Lines.Strings = (\n    'a')"), 2,
-                   "lists in parentheses are not supported"},
-        BrokenCase{"collection", inObject("  Items = <\n    item\n    end>"), 2,
-                   "collections in angle brackets are not supported"}));
+INSTANTIATE_TEST_SUITE_P(Integers, BrokenDescription, ::testing::ValuesIn(brokenIntegers()));
 
-INSTANTIATE_TEST_SUITE_P(
-    Integers, BrokenDescription,
-    testing::Values(
-        BrokenCase{"one above the largest", inObject("  Tag = 9223372036854775808"), 2,
-                   "integer '9223372036854775808' is out of range"},
-        BrokenCase{"one below the smallest", inObject("  Tag = -9223372036854775809"), 2, "is out of range"},
-        BrokenCase{"far too many digits", inObject("  Tag = 123456789012345678901234567890"), 2,
-                   "is out of range"},
-        BrokenCase{"hex above the largest", inObject("  Tag = $8000000000000000"), 2, "is out of range"},
-        BrokenCase{"letters after the digits", inObject("  Tag = 12px"), 2, "malformed integer '12px'"},
-        BrokenCase{"hex without digits", inObject("  Tag = $"), 2, "malformed integer '$'"},
-        BrokenCase{"not a hex digit", inObject("  Tag = $1G"), 2, "malformed integer '$1G'"},
-        BrokenCase{"sign alone", inObject("  Tag = -\n  Top = 1"), 2, "expected digits after the sign"},
-        BrokenCase{"decimal point", inObject("  Scale = 1.5"), 2,
-                   "floating-point numbers are not supported: '1.5'"},
-        BrokenCase{"exponent", inObject("  Scale = -1e5"), 2,
-                   "floating-point numbers are not supported: '-1e5'"}));
+INSTANTIATE_TEST_SUITE_P(Strings, BrokenDescription, ::testing::ValuesIn(brokenStrings()));
 
-INSTANTIATE_TEST_SUITE_P(
-    Strings, BrokenDescription,
-    testing::Values(BrokenCase{"unterminated at the end of the line", inObject("  Caption = 'abc\n  Top = 1"),
-                               2, "unterminated string"},
-                    BrokenCase{"unterminated at the end of the text", "object A: TA\n  Caption = 'abc", 2,
-                               "unterminated string"},
-                    BrokenCase{"unterminated after a doubled quote", inObject("  Caption = 'it''s"), 2,
-                               "unterminated string"},
-                    BrokenCase{"unterminated second part", inObject("  Caption = 'a' +\n    'b"), 3,
-                               "unterminated string"},
-                    BrokenCase{"plus without a string", inObject("  Caption = 'a' +"), 3,
-                               "expected a string after '+', found 'end'"},
-                    BrokenCase{"end of text after a plus", "object A: TA\n  Caption = 'a' +", 2,
-                               "unexpected end of text; expected a string after '+'"},
-                    BrokenCase{"code above the last character", inObject("  Caption = #1114112"), 2,
-                               "character code '#1114112' is out of range"},
-                    BrokenCase{"hex code above the last character", inObject("  Caption = 'a'#$110000"), 2,
-                               "is out of range"},
-                    BrokenCase{"code that overflows", inObject("  Caption = #99999999999999999999999"), 2,
-                               "is out of range"},
-                    BrokenCase{"first surrogate", inObject("  Caption = #55296"), 2,
-                               "character code '#55296' is a surrogate"},
-                    BrokenCase{"last surrogate", inObject("  Caption = #$DFFF"), 2, "is a surrogate"},
-                    BrokenCase{"hash alone", inObject("  Caption = #"), 2, "malformed character code '#'"},
-                    BrokenCase{"letters after the code", inObject("  Caption = #1a"), 2,
-                               "malformed character code '#1a'"}));
+INSTANTIATE_TEST_SUITE_P(Sets, BrokenDescription, ::testing::ValuesIn(brokenSets()));
 
-INSTANTIATE_TEST_SUITE_P(
-    Sets, BrokenDescription,
-    testing::Values(BrokenCase{"member that is no name", inObject("  Font.Style = [fsBold, 1]"), 2,
-                               "'1' is not a valid set member"},
-                    BrokenCase{"no comma", inObject("  Font.Style = [fsBold fsItalic]"), 2,
-                               "expected ',' or ']' in a set, found 'fsItalic'"},
-                    BrokenCase{"trailing comma", inObject("  Font.Style = [fsBold,\n  ]"), 3,
-                               "expected a set member, found ']'"},
-                    BrokenCase{"member given twice", inObject("  Font.Style = [fsBold, FSBOLD]"), 2,
-                               "set member 'FSBOLD' given twice"},
-                    BrokenCase{"unclosed", "object A: TA\n  Font.Style = [fsBold,", 2,
-                               "unexpected end of text"},
-                    BrokenCase{"unclosed before the end", inObject("  Font.Style = [fsBold,"), 3,
-                               "expected a set member, found 'end'"}));
-
-INSTANTIATE_TEST_SUITE_P(
-    BinaryData, BrokenDescription,
-    testing::Values(
-        BrokenCase{"unterminated", inObject("  Data = {\n    0011"), 2, "unterminated binary data"},
-        BrokenCase{"odd digit count", inObject("  Data = {\n    0011\n    223\n  }"), 4,
-                   "odd number of hex digits"},
-        BrokenCase{"odd digit before the brace", inObject("  Data = {0}"), 2, "odd number of hex digits"},
-        BrokenCase{"pair split by a space", inObject("  Data = {\n    0 1\n  }"), 3,
-                   "odd number of hex digits"},
-        BrokenCase{"pair split by a line", inObject("  Data = {\n    0\n    1\n  }"), 3,
-                   "odd number of hex digits"},
-        BrokenCase{"not hex, second of a pair", inObject("  Data = {\n    00\n    0G\n  }"), 4,
-                   "'G' is not a hex digit"},
-        BrokenCase{"not hex, first of a pair", inObject("  Data = {\n    00 zz\n  }"), 3,
-                   "'z' is not a hex digit"},
-        BrokenCase{"a nested brace", inObject("  Data = { 00 { 11 } }"), 2, "'{' is not a hex digit"},
-        BrokenCase{"odd digit after a run", inObject("  Data = {0123456789ABCDEF0}"), 2,
-                   "odd number of hex digits"},
-        BrokenCase{"pair split inside a run", inObject("  Data = {0123456 789ABCDEF0}"), 2,
-                   "odd number of hex digits"},
-        BrokenCase{"not hex in a run on a later line",
-                   inObject("  Data = {\n0123456789ABCDEF\n0123456789ABCDEx\n}"), 4,
-                   "'x' is not a hex digit"}));
+INSTANTIATE_TEST_SUITE_P(BinaryData, BrokenDescription, ::testing::ValuesIn(brokenBinaryData()));
 
 // Runs of digits are read sixteen at a time: a character next to the digits' ranges, at any place in
 // such a run, is named as pair-by-pair reading names it.
@@ -234,27 +80,7 @@ TEST(DescriptionBinaryData, NamesANonDigitAnywhereInARun)
 }
 
 // Hostile inputs of deep brackets must fail at their first bracket that cannot be, without deep recursion.
-INSTANTIATE_TEST_SUITE_P(
-    DeepBrackets, BrokenDescription,
-    testing::Values(BrokenCase{"brackets", inObject("  Style = " + std::string(100000, '[')), 2,
-                               "expected a set member, found '['"},
-                    BrokenCase{"parentheses", inObject("  Lines = " + std::string(100000, '(')), 2,
-                               "lists in parentheses are not supported"},
-                    BrokenCase{"angle brackets", inObject("  Items = " + std::string(100000, '<')), 2,
-                               "collections in angle brackets are not supported"},
-                    BrokenCase{"braces", inObject("  Data = " + std::string(100000, '{') + "}"), 2,
-                               "'{' is not a hex digit"}));
-
-// Objects nested `levels` deep, one line for each "object" and each "end".
-std::string nestedObjects(int levels)
-{
-    std::string text;
-    for (int i = 0; i < levels; ++i)
-        text += "object O" + std::to_string(i) + ": TO\n";
-    for (int i = 0; i < levels; ++i)
-        text += "end\n";
-    return text;
-}
+INSTANTIATE_TEST_SUITE_P(DeepBrackets, BrokenDescription, ::testing::ValuesIn(brokenDeepBrackets()));
 
 TEST(DescriptionDepth, ReadsObjectsNestedToTheLimit)
 {

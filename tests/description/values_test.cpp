@@ -1,103 +1,45 @@
 #include "description/parser.h"
 #include "printing.h"
+#include "value_cases.h"
 
-#include <cstdint>
 #include <gtest/gtest.h>
-#include <limits>
-#include <ostream>
 #include <string>
 
 namespace description {
 namespace {
 
-struct ValueCase
-{
-    const char* text; // what follows "Value = "
-    Value expected;
-};
+using testing::holding;
+using testing::ValueCase;
+using testing::valuesOfBinaryData;
+using testing::valuesOfBinaryDataInRuns;
+using testing::valuesOfIdentifiers;
+using testing::valuesOfIntegers;
+using testing::valuesOfSets;
+using testing::valuesOfStrings;
 
-void PrintTo(const ValueCase& valueCase, std::ostream* out)
-{
-    *out << valueCase.text;
-}
-
-class DescriptionValue : public testing::TestWithParam<ValueCase>
+class DescriptionValue : public ::testing::TestWithParam<ValueCase>
 {
 };
 
 TEST_P(DescriptionValue, IsReadAsItsKindAndContent)
 {
-    const auto object = parse("object A: TA\n  Value = " + std::string(GetParam().text) + "\nend\n");
+    const auto object = parse(holding(GetParam().text));
     ASSERT_EQ(object.properties.size(), 1u);
     EXPECT_EQ(object.properties[0].value, GetParam().expected);
 }
 
-constexpr auto smallest = std::numeric_limits<std::int64_t>::min();
-constexpr auto largest = std::numeric_limits<std::int64_t>::max();
+INSTANTIATE_TEST_SUITE_P(Integers, DescriptionValue, ::testing::ValuesIn(valuesOfIntegers()));
 
-INSTANTIATE_TEST_SUITE_P(
-    Integers, DescriptionValue,
-    testing::Values(ValueCase{"0", std::int64_t{0}}, ValueCase{"-11", std::int64_t{-11}},
-                    ValueCase{"+5", std::int64_t{5}}, ValueCase{"007", std::int64_t{7}},
-                    ValueCase{"$1F", std::int64_t{31}}, ValueCase{"$1f", std::int64_t{31}},
-                    ValueCase{"-$10", std::int64_t{-16}}, ValueCase{"9223372036854775807", largest},
-                    ValueCase{"-9223372036854775808", smallest}, ValueCase{"$7FFFFFFFFFFFFFFF", largest},
-                    ValueCase{"-$8000000000000000", smallest}));
+INSTANTIATE_TEST_SUITE_P(Strings, DescriptionValue, ::testing::ValuesIn(valuesOfStrings()));
 
-INSTANTIATE_TEST_SUITE_P(
-    Strings, DescriptionValue,
-    testing::Values(ValueCase{"'Form1'", std::string("Form1")}, ValueCase{"''", std::string()},
-                    ValueCase{"'it''s'", std::string("it's")}, ValueCase{"''''", std::string("'")},
-                    ValueCase{"'a'''''", std::string("a''")},
-                    ValueCase{"'  spaced  '", std::string("  spaced  ")}, ValueCase{"#65", std::string("A")},
-                    ValueCase{"#$41#$62", std::string("Ab")},
-                    ValueCase{"'a'#13#10'b'", std::string("a\r\nb")}, ValueCase{"#0", std::string(1, '\0')},
-                    ValueCase{"#233", std::string("\xC3\xA9")}, ValueCase{"#$7FF", std::string("\xDF\xBF")},
-                    ValueCase{"#8364", std::string("\xE2\x82\xAC")},
-                    ValueCase{"#$FFFF", std::string("\xEF\xBF\xBF")},
-                    ValueCase{"#$1F600", std::string("\xF0\x9F\x98\x80")},
-                    ValueCase{"#1114111", std::string("\xF4\x8F\xBF\xBF")},
-                    ValueCase{"'Gr\xC3\xBC\xC3\x9F"
-                              "e'",
-                              std::string("Gr\xC3\xBC\xC3\x9F"
-                                          "e")},
-                    ValueCase{"'ab' +\n    'cd'", std::string("abcd")},
-                    ValueCase{"'ab'\n    + #67 + ''+'d'", std::string("abCd")},
-                    ValueCase{"'{[(<'", std::string("{[(<")}));
+INSTANTIATE_TEST_SUITE_P(Identifiers, DescriptionValue, ::testing::ValuesIn(valuesOfIdentifiers()));
 
-INSTANTIATE_TEST_SUITE_P(Identifiers, DescriptionValue,
-                         testing::Values(ValueCase{"True", Identifier{"True"}},
-                                         ValueCase{"clBtnFace", Identifier{"clBtnFace"}},
-                                         ValueCase{"_x9", Identifier{"_x9"}},
-                                         ValueCase{"DataModule1.Table1", Identifier{"DataModule1.Table1"}}));
+INSTANTIATE_TEST_SUITE_P(Sets, DescriptionValue, ::testing::ValuesIn(valuesOfSets()));
 
-INSTANTIATE_TEST_SUITE_P(Sets, DescriptionValue,
-                         testing::Values(ValueCase{"[]", Set{}}, ValueCase{"[ \n ]", Set{}},
-                                         ValueCase{"[fsBold]", Set{{"fsBold"}}},
-                                         ValueCase{"[fsBold, fsItalic]", Set{{"fsBold", "fsItalic"}}},
-                                         ValueCase{"[\n    akLeft ,\n    akTop\n  ]",
-                                                   Set{{"akLeft", "akTop"}}}));
-
-INSTANTIATE_TEST_SUITE_P(BinaryData, DescriptionValue,
-                         testing::Values(ValueCase{"{}", Binary{}}, ValueCase{"{ \n }", Binary{}},
-                                         ValueCase{"{00FF}", Binary{0x00, 0xFF}},
-                                         ValueCase{"{ 0aFb 9C }", Binary{0x0A, 0xFB, 0x9C}},
-                                         ValueCase{"{\n  0102\r\n\t0304\n  }", Binary{1, 2, 3, 4}}));
+INSTANTIATE_TEST_SUITE_P(BinaryData, DescriptionValue, ::testing::ValuesIn(valuesOfBinaryData()));
 
 // Runs of sixteen digits or more read sixteen at a time; these must read as pair by pair would.
-INSTANTIATE_TEST_SUITE_P(
-    BinaryDataInRuns, DescriptionValue,
-    testing::Values(ValueCase{"{0123456789ABCDEF}", Binary{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}},
-                    ValueCase{"{fedcba9876543210FfEeDdCcBbAa0099}",
-                              Binary{0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10, 0xFF, 0xEE, 0xDD, 0xCC,
-                                     0xBB, 0xAA, 0x00, 0x99}},
-                    ValueCase{"{0123456789aBcDeF01}",
-                              Binary{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x01}},
-                    ValueCase{"{00112233445566 778899AABBCCDDEEFF00}",
-                              Binary{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB,
-                                     0xCC, 0xDD, 0xEE, 0xFF, 0x00}},
-                    ValueCase{"{ A0\n  0f1e2d3c4b5a6978 }",
-                              Binary{0xA0, 0x0F, 0x1E, 0x2D, 0x3C, 0x4B, 0x5A, 0x69, 0x78}}));
+INSTANTIATE_TEST_SUITE_P(BinaryDataInRuns, DescriptionValue, ::testing::ValuesIn(valuesOfBinaryDataInRuns()));
 
 } // namespace
 } // namespace description

@@ -8,11 +8,14 @@
 
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <new>
+#include <string>
 
 namespace {
 
 bool watching = false;
 std::size_t largest = 0;
+std::size_t failingFrom = 0; // allocations of this size or more fail; 0: none do
 
 } // namespace
 
@@ -20,6 +23,9 @@ void onAllocation(std::size_t size)
 {
     if (watching && size > largest) {
         largest = size;
+    }
+    if (failingFrom != 0 && size >= failingFrom) {
+        throw std::bad_alloc();
     }
 }
 
@@ -74,6 +80,30 @@ TEST(ReadBmpAllocation, RefusesTheLargestDimensionsInASmallFileWithoutAllocating
     bool refused = false;
     EXPECT_LT(largestAllocationReading(file, refused), kSmall);
     EXPECT_TRUE(refused);
+}
+
+// Makes allocations of `size` bytes or more fail while it lives.
+struct FailingAllocations
+{
+    explicit FailingAllocations(std::size_t size) { failingFrom = size; }
+    ~FailingAllocations() { failingFrom = 0; }
+};
+
+// A file the reader could read, but whose picture the memory does not hold: refused with the reader's
+// own error, not with std::bad_alloc.
+TEST(ReadBmpAllocation, RefusesWhenThePictureCannotBeAllocated)
+{
+    const Bytes file = bmpFile({.width = 32, .height = 32}, Bytes(32 * 96, 0));
+    std::string refusal;
+    {
+        const FailingAllocations failing(32 * 32 * 4);
+        try {
+            readBmp(file);
+        } catch (const BmpError& e) {
+            refusal = e.what();
+        }
+    }
+    EXPECT_EQ(refusal, "not enough memory for 32 x 32 pixels");
 }
 
 } // namespace

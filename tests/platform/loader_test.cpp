@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/loader.h"
 #include "tests/support/stored_pictures.h"
+#include "tests/platform/broken_forms.h"
 #include "tests/platform/test_forms.h"
 #include "tests/support/picture_data.h"
 
@@ -17,27 +18,11 @@ namespace {
 
 using description::DescriptionError;
 
+using platform::testing::Broken;
+using platform::testing::brokenForms;
+using platform::testing::describe;
 using platform::testing::pictureData;
-
-std::vector<std::uint8_t> twoPixelBmp()
-{
-    pictures::Picture picture(2, 1);
-    picture.setPixel(0, 0, pictures::RGB(10, 20, 30));
-    picture.setPixel(1, 0, pictures::RGB(200, 100, 0));
-    return pictures::writeBmp(picture);
-}
-
-// A description of TTestForm: the form's properties, then Image1's, then Button1's.
-std::string describe(const std::string& form, const std::string& image, const std::string& button)
-{
-    return "object TestForm: TTestForm\n" + form + // line 1 and the form's
-           "  object Image1: TImage\n" + image +   //
-           "  end\n"                               //
-           "  object Button1: TButton\n" +
-           button +  //
-           "  end\n" //
-           "end\n";
-}
+using platform::testing::twoPixelBmp;
 
 TEST(Loader, SetsWhatTheDescriptionSays)
 {
@@ -104,16 +89,6 @@ TEST(Loader, ShowsTheEmbeddedFileThatPictureEmbeddedFileNames)
     EXPECT_EQ(form.Image1->Picture->Bitmap->picture(), pictures::testing::storedSource());
 }
 
-struct Broken
-{
-    const char* name;
-    std::string description;
-    int line;
-    std::string problem;
-
-    friend void PrintTo(const Broken& c, std::ostream* out) { *out << c.name; }
-};
-
 class BrokenDescriptionTest : public testing::TestWithParam<Broken>
 {
 };
@@ -130,122 +105,8 @@ TEST_P(BrokenDescriptionTest, IsRefusedNamingTheProblemAndItsLine)
     }
 }
 
-const std::string kBadBmp = pictureData("TBitmap", {'B', 'X', 0, 0, 0, 0});
-
-INSTANTIATE_TEST_SUITE_P(
-    Descriptions, BrokenDescriptionTest,
-    testing::Values(
-        Broken{"UnknownClass",
-               "object TestForm: TTestForm\n"
-               "  object Panel1: TPanel\n"
-               "  end\n"
-               "end\n",
-               2, "unknown component class 'TPanel'"},
-        Broken{"UnknownFormProperty", describe("  Colour = clBtnFace\n", "", ""), 2,
-               "TTestForm has no property 'Colour'"},
-        Broken{"UnknownComponentProperty", describe("", "    Stretch = True\n", ""), 3,
-               "TImage has no property 'Stretch'"},
-        Broken{"PropertyOfAnotherClass", describe("", "", "    AutoSize = True\n"), 5,
-               "TButton has no property 'AutoSize'"},
-        Broken{"IntegerExpected", describe("", "    Left = '12'\n", ""), 3,
-               "Left: expected an integer, not a string"},
-        Broken{"StringExpected", describe("  Caption = Form1\n", "", ""), 2,
-               "Caption: expected a string, not an identifier"},
-        Broken{"BooleanExpected", describe("", "    AutoSize = Yes\n", ""), 3,
-               "AutoSize: expected True or False, not 'Yes'"},
-        Broken{"OutOfRange", describe("", "    Width = -1\n", ""), 3,
-               "Width: -1 is out of range (0 to 32767)"},
-        Broken{"FontHeightOutOfRange", describe("  Font.Height = 11\n", "", ""), 2,
-               "Font.Height: 11 is out of range (-1000 to -1)"},
-        Broken{"UnknownColour", describe("  Color = clMauve\n", "", ""), 2,
-               "Color: unknown colour 'clMauve'"},
-        Broken{"UnknownFontStyle", describe("  Font.Style = [fsBlink]\n", "", ""), 2,
-               "Font.Style: unknown font style 'fsBlink'"},
-        Broken{"FontWithoutName", describe("  Font.Name = ''\n", "", ""), 2, "Font.Name: a font needs a name"},
-        Broken{"UnknownCharsetName", describe("  Font.Charset = KLINGON_CHARSET\n", "", ""), 2,
-               "Font.Charset: unknown character set 'KLINGON_CHARSET'"},
-        Broken{"CharsetOutOfRange", describe("  Font.Charset = 256\n", "", ""), 2,
-               "Font.Charset: 256 is out of range (0 to 255)"},
-        Broken{"PixelsPerInchOutOfRange", describe("  PixelsPerInch = 0\n", "", ""), 2,
-               "PixelsPerInch: 0 is out of range (1 to 10000)"},
-        Broken{"TextHeightOutOfRange", describe("  TextHeight = 1001\n", "", ""), 2,
-               "TextHeight: 1001 is out of range (1 to 1000)"},
-        Broken{"TabOrderOutOfRange", describe("", "", "    TabOrder = -1\n"), 5,
-               "TabOrder: -1 is out of range (0 to 32767)"},
-        Broken{"ColourAboveWhite", describe("  Color = $1000000\n", "", ""), 2,
-               "Color: 16777216 is out of range (0 to 16777215)"},
-        Broken{"FontStyleWithoutSet", describe("  Font.Style = fsBold\n", "", ""), 2,
-               "Font.Style: expected a set of font styles, not an identifier"},
-        Broken{"HandlerAsString", describe("", "", "    OnClick = 'Button1Click'\n"), 5,
-               "OnClick: expected a method's name, not a string"},
-        Broken{"MissingField",
-               "object TestForm: TTestForm\n"
-               "  object Image7: TImage\n"
-               "  end\n"
-               "end\n",
-               2, "TTestForm has no field 'Image7'"},
-        Broken{"QtPropertyIsNoField",
-               "object TestForm: TTestForm\n"
-               "  object geometry: TImage\n"
-               "  end\n"
-               "end\n",
-               2, "TTestForm has no field 'geometry'"},
-        Broken{"FieldOfAnotherClass",
-               "object TestForm: TTestForm\n"
-               "  object Button1: TImage\n"
-               "  end\n"
-               "end\n",
-               2, "field 'Button1' of TTestForm is a TButton*, which cannot hold a TImage"},
-        Broken{"FieldWithoutComponent",
-               "object TestForm: TTestForm\n"
-               "  object Image1: TImage\n"
-               "  end\n"
-               "end\n",
-               1, "field 'Button1' of TTestForm has no component in the description"},
-        Broken{"MissingMethod", describe("", "", "    OnClick = Button2Click\n"), 5,
-               "OnClick: TTestForm has no method 'Button2Click'"},
-        Broken{"MethodOfAnotherSignature", describe("", "", "    OnClick = CountTo\n"), 5,
-               "OnClick: method 'CountTo' of TTestForm is not void CountTo(TObject* Sender)"},
-        Broken{"QtMethodIsNoHandler", describe("", "", "    OnClick = deleteLater\n"), 5,
-               "OnClick: TTestForm has no method 'deleteLater'"},
-        Broken{"PictureOfAnotherClass",
-               describe("", "    Picture.Data = " + pictureData("TJPEGImage", twoPixelBmp()) + "\n", ""), 3,
-               "Picture.Data: the picture is a 'TJPEGImage', not a TBitmap"},
-        Broken{"PictureByteCountTooLarge",
-               describe("", "    Picture.Data = " + pictureData("TBitmap", twoPixelBmp(), 1) + "\n", ""), 3,
-               "Picture.Data: the picture data announces 63 bytes of bitmap but holds 62"},
-        Broken{"PictureByteCountTooSmall",
-               describe("", "    Picture.Data = " + pictureData("TBitmap", twoPixelBmp(), -1) + "\n", ""), 3,
-               "Picture.Data: the picture data announces 61 bytes of bitmap but holds 62"},
-        Broken{"PictureCutInItsClassName", describe("", "    Picture.Data = {07544269}\n", ""), 3,
-               "Picture.Data: the picture data ends inside its class name"},
-        Broken{"PictureCutInItsByteCount", describe("", "    Picture.Data = {07544269746D6170B6FB}\n", ""), 3,
-               "Picture.Data: the picture data ends inside its byte count"},
-        Broken{"BrokenBmp", describe("", "    Picture.Data = " + kBadBmp + "\n", ""), 3,
-               "Picture.Data: the bitmap cannot be read: not a BMP file (signature)"},
-        Broken{"EmbeddedFileMissing",
-               describe("", "    Picture.EmbeddedFile = 'pictures/data/sorce.bmp'\n", ""), 3,
-               "Picture.EmbeddedFile: the program has no embedded file 'pictures/data/sorce.bmp'"},
-        // The file is there on disk, but only the program's own files are looked at.
-        Broken{"EmbeddedFileOnlyOnDisk",
-               describe("", "    Picture.EmbeddedFile = '" BLACKWHITE_PICTURES_DATA "/source.bmp'\n", ""), 3,
-               "Picture.EmbeddedFile: the program has no embedded file '" BLACKWHITE_PICTURES_DATA
-               "/source.bmp'"},
-        Broken{"EmbeddedFolder", describe("", "    Picture.EmbeddedFile = 'pictures/data'\n", ""), 3,
-               "Picture.EmbeddedFile: the program has no embedded file 'pictures/data'"},
-        Broken{"EmbeddedFileNoBitmap",
-               describe("", "    Picture.EmbeddedFile = 'descriptions/TForm1.dfm'\n", ""), 3,
-               "Picture.EmbeddedFile: the embedded file 'descriptions/TForm1.dfm' cannot be read as a "
-               "bitmap: not a BMP file (signature)"},
-        Broken{"EmbeddedFileNamedByData", describe("", "    Picture.EmbeddedFile = {00}\n", ""), 3,
-               "Picture.EmbeddedFile: expected a string, not binary data"},
-        Broken{"NestedComponent", describe("", "    object Image3: TImage\n    end\n", ""), 3,
-               "TImage cannot hold components"},
-        Broken{"RootOfAnotherClass",
-               "object TestForm: TForm1\n"
-               "end\n",
-               1, "the description is of a TForm1, not a TTestForm"}),
-    [](const testing::TestParamInfo<Broken>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Descriptions, BrokenDescriptionTest, testing::ValuesIn(brokenForms()),
+                         [](const testing::TestParamInfo<Broken>& info) { return info.param.name; });
 
 // The parser's complaints reach the caller as they are.
 TEST(Loader, PassesTheParsersErrorsThrough)

@@ -1,8 +1,14 @@
-// Inputs that a fuzzer or a bug found and no table case holds, and small well-formed files, kept as
-// READER/OUTCOME/FILE: bmp or description, then accepted (read) or refused (refused with the reader's own
-// error), with every promise of the reader kept. These folders are the fuzzers' seeds too (fuzz/run).
-// Add a fuzzer's failing input to the folder it belongs to.
+// Inputs that a fuzzer or a bug found and no table case holds, an example of each difference from Qt's
+// BMP decoder that the fuzzer settled (fuzz/bmp_against_qt.h), and small well-formed files, kept as
+// READER/OUTCOME/FILE: bmp, description, picture_data (Picture.Data's bytes) or form (a description of
+// the tests' TTestForm), then accepted (read) or refused (refused with the reader's own error), with
+// every promise of the reader kept; a BMP file is judged by Qt's decoder too. These folders are the
+// fuzzers' seeds too (fuzz/run). Add a fuzzer's failing input to the folder it belongs to.
+#include "fuzz/bmp_against_qt.h"
+#include "fuzz/form_checks.h"
+#include "fuzz/picture_data_checks.h"
 #include "fuzz/reader_checks.h"
+#include "platform/application.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +17,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <span>
 #include <stdexcept>
@@ -68,6 +75,16 @@ std::span<const std::uint8_t> asBytes(const std::string& text)
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+// What each reader, named by its folder, makes of an input.
+const std::map<Path, Outcome (*)(const std::string& bytes)> readers{
+    {"bmp",
+     [](const std::string& bytes) { return reader_checks::checkBmpAgainstQt(asBytes(bytes)).outcome; }},
+    {"description", [](const std::string& bytes) { return reader_checks::checkDescription(bytes); }},
+    {"picture_data",
+     [](const std::string& bytes) { return reader_checks::checkPictureData(asBytes(bytes)); }},
+    {"form", [](const std::string& bytes) { return reader_checks::checkForm(bytes, *Application); }},
+};
+
 class RegressionInput : public testing::TestWithParam<Path>
 {
 };
@@ -76,13 +93,11 @@ TEST_P(RegressionInput, ComesOutAsItsFolderSays)
 {
     const Path& input = GetParam();
     const std::vector<Path> parts(input.begin(), input.end());
-    const bool placed = parts.size() == 3 && (parts[0] == "bmp" || parts[0] == "description") &&
-                        (parts[1] == "accepted" || parts[1] == "refused");
-    ASSERT_TRUE(placed) << input << " is not in bmp/ or description/, under accepted/ or refused/";
+    const bool placed =
+        parts.size() == 3 && readers.contains(parts[0]) && (parts[1] == "accepted" || parts[1] == "refused");
+    ASSERT_TRUE(placed) << input << " is not in a reader's folder, under accepted/ or refused/";
 
-    const std::string bytes = bytesOf(regressions / input);
-    const Outcome outcome =
-        parts[0] == "bmp" ? reader_checks::checkBmp(asBytes(bytes)) : reader_checks::checkDescription(bytes);
+    const Outcome outcome = readers.at(parts[0])(bytesOf(regressions / input));
     EXPECT_EQ(outcome, parts[1] == "accepted" ? Outcome::read : Outcome::refused);
 }
 

@@ -13,7 +13,7 @@ class QApplication;
 
 // The application object: creates the forms, runs the event loop, hosts their event handlers, and
 // reports what goes wrong in a message box captioned with its title.
-class TApplication : public platform::HandlerHost
+class TApplication final : public platform::HandlerHost
 {
 public:
     // The run-time start-up, made first thing in main(): Qt's application object and the global
