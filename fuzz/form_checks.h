@@ -13,11 +13,11 @@ namespace reader_checks {
 
 // Built into a test form holding an image and a button, or refused with DescriptionError naming a
 // line the text has. Any other exception escapes as a broken promise would; the form goes either way.
-inline Outcome checkForm(std::string_view text, platform::ExceptionHandler& exceptions)
+inline Outcome checkForm(std::string_view text, platform::HandlerHost& handlerHost)
 {
     TTestForm form;
     try {
-        platform::loadFormDescription(form, text, exceptions);
+        platform::loadFormDescription(form, text, handlerHost);
     } catch (const description::DescriptionError& error) {
         checkNamesALine(text, error);
         return Outcome::refused;
