@@ -9,6 +9,14 @@
 #include <cstdlib>
 #include <string_view>
 
+// Fontconfig keeps part of the configuration it reads when Qt first loads its font database (a
+// description of another resolution measures its font) where no pointer leads; since Qt is never ended
+// here, the leak check at exit finds it. It is fontconfig's, once per process.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
