@@ -11,7 +11,6 @@
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -44,22 +43,21 @@ public:
     Windows()
     {
         for (int i = 0; i < 3; ++i) {
-            TImage* image = i < 2 ? new TImage(windows_[i].get()) : new TImage;
-            if (i == 2) {
-                windows_[i].reset(image);
-            }
+            TImage* image = images[i];
             image->Picture->Bitmap->assign(pictures::Picture(kWidth, kHeight));
             QObject::connect(image->Picture->Bitmap, &TBitmap::changed, [this, i] { ++announced[i]; });
-            images[i] = image;
         }
     }
 
-    std::array<TImage*, 3> images{};
-    std::array<int, 3> announced{};
-
 private:
-    std::array<std::unique_ptr<QWidget>, 3> windows_{std::make_unique<QWidget>(),
-                                                     std::make_unique<QWidget>()};
+    QWidget first_;
+    QWidget second_;
+    TImage third_;
+
+public:
+    // After the windows, which own the first two.
+    std::array<TImage*, 3> images{new TImage(&first_), new TImage(&second_), &third_};
+    std::array<int, 3> announced{};
 };
 
 void blacken(TImage& image, int x, int y)
