@@ -13,22 +13,6 @@ TButton::TButton(QWidget* parent) : QPushButton(parent)
     });
 }
 
-bool TButton::setDescriptionProperty(const description::Property& property, platform::LoadContext& context)
-{
-    using description::Value;
-    using platform::LoadContext;
-    static constexpr platform::DescriptionProperty<TButton> kProperties[] = {
-        {"Caption",
-         [](TButton& button, const Value& value, LoadContext&) {
-             button.setCaption(QString::fromStdString(platform::readString(value)));
-         }},
-        {"OnClick", [](TButton& button, const Value& value,
-                       LoadContext& context) { button.OnClick = platform::readEvent(value, context); }},
-    };
-    return platform::setFromTable<TButton>(kProperties, *this, property, context) ||
-           TControl::setDescriptionProperty(property, context);
-}
-
 // Space is QPushButton's own; Enter clicks only a dialog's default button there, so it is handled here.
 void TButton::keyPressEvent(QKeyEvent* event)
 {

@@ -3,12 +3,21 @@
 #include "description/names.h"
 
 #include <array>
+#include <stdexcept>
+
+void TFont::setName(const QString& name)
+{
+    if (name.isEmpty()) {
+        throw std::invalid_argument("a font needs a name");
+    }
+    Name = name;
+}
 
 namespace platform {
 
 QFont toQFont(const TFont& font)
 {
-    QFont result(QString::fromStdString(font.Name));
+    QFont result(font.Name);
     result.setStyleHint(QFont::SansSerif);
     result.setPixelSize(-font.Height);
     result.setBold(font.Style[fsBold]);

@@ -1,17 +1,14 @@
 #include "platform/form.h"
 
+#include "platform/control_properties.h"
+
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-// The largest of each in a description.
-constexpr int kMaxFontHeight = 1000;
-constexpr int kMaxPixelsPerInch = 10000;
 
 // value * numerator / denominator, rounded half away from zero.
 int mulDiv(int value, int numerator, int denominator)
@@ -34,52 +31,6 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget)
 QList<QWidget*> TForm::components() const
 {
     return client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-}
-
-bool TForm::setDescriptionProperty(const description::Property& property, platform::LoadContext& context)
-{
-    using description::Value;
-    using platform::kMaxCoordinate;
-    using platform::LoadContext;
-    using platform::readInteger;
-    static constexpr platform::DescriptionProperty<TForm> kProperties[] = {
-        {"Width",
-         [](TForm& form, const Value& value, LoadContext&) {
-             form.setOuterSize({readInteger(value, 0, kMaxCoordinate), form.outerSize_.height()});
-         }},
-        {"Height",
-         [](TForm& form, const Value& value, LoadContext&) {
-             form.setOuterSize({form.outerSize_.width(), readInteger(value, 0, kMaxCoordinate)});
-         }},
-        {"Caption",
-         [](TForm& form, const Value& value, LoadContext&) {
-             form.setWindowTitle(QString::fromStdString(platform::readString(value)));
-         }},
-        {"Color",
-         [](TForm& form, const Value& value, LoadContext&) { form.color_ = platform::readColor(value); }},
-        {"Font.Charset", [](TForm& form, const Value& value,
-                            LoadContext&) { form.font_.Charset = platform::readCharset(value); }},
-        {"Font.Color", [](TForm& form, const Value& value,
-                          LoadContext&) { form.font_.Color = platform::readColor(value); }},
-        {"Font.Height", [](TForm& form, const Value& value,
-                           LoadContext&) { form.font_.Height = readInteger(value, -kMaxFontHeight, -1); }},
-        {"Font.Name",
-         [](TForm& form, const Value& value, LoadContext&) {
-             const std::string& name = platform::readString(value);
-             if (name.empty()) {
-                 throw std::runtime_error("a font needs a name");
-             }
-             form.font_.Name = name;
-         }},
-        {"Font.Style", [](TForm& form, const Value& value,
-                          LoadContext&) { form.font_.Style = platform::readFontStyles(value); }},
-        {"PixelsPerInch", [](TForm& form, const Value& value,
-                             LoadContext&) { form.pixelsPerInch_ = readInteger(value, 1, kMaxPixelsPerInch); }},
-        {"TextHeight", [](TForm& form, const Value& value,
-                          LoadContext&) { form.textHeight_ = readInteger(value, 1, 1000); }},
-    };
-    return platform::setFromTable<TForm>(kProperties, *this, property, context) ||
-           TControl::setDescriptionProperty(property, context);
 }
 
 void TForm::loaded()
@@ -138,12 +89,15 @@ void TForm::scaleToScreen()
     int textHeight = textHeight_;
     if (const double resolution = logicalDpiY() * ratio_; resolution != pixelsPerInch_) {
         font_.Height = static_cast<int>(
-            std::clamp(std::round(font_.Height * resolution / pixelsPerInch_), double{-kMaxFontHeight}, -1.0));
-        pixelsPerInch_ = static_cast<int>(std::round(std::clamp(resolution, 1.0, double{kMaxPixelsPerInch})));
+            std::clamp(std::round(font_.Height * resolution / pixelsPerInch_), double{platform::FontHeight::kMin},
+                       double{platform::FontHeight::kMax}));
+        pixelsPerInch_ = static_cast<int>(std::round(
+            std::clamp(resolution, double{platform::Resolution::kMin}, double{platform::Resolution::kMax})));
         textHeight = QFontMetrics(platform::toQFont(font_)).height();
     }
     const auto scaled = [&](int value) {
-        return std::clamp(mulDiv(value, textHeight, textHeight_), platform::kMinCoordinate, platform::kMaxCoordinate);
+        return std::clamp(mulDiv(value, textHeight, textHeight_), platform::Coordinate::kMin,
+                          platform::Coordinate::kMax);
     };
     for (QWidget* component : components()) {
         const QRect r = component->geometry();
@@ -151,11 +105,11 @@ void TForm::scaleToScreen()
     }
     textHeight_ = textHeight;
     // Only what the description gave: a window not moved is placed by the window manager.
-    const QRect outer = logical(QRect(pos(), outerSize_));
+    const QRect outer = logical(QRect(pos(), outerSize()));
     if (testAttribute(Qt::WA_Moved)) {
         move(outer.topLeft());
     }
-    if (testAttribute(Qt::WA_Resized)) {
+    if (outerSize_) {
         setOuterSize(outer.size());
     }
 }
@@ -191,8 +145,7 @@ std::vector<QWidget*> TForm::tabStops() const
         }
     }
     std::ranges::stable_sort(stops, {}, [](const QWidget* widget) {
-        const auto* control = dynamic_cast<const TControl*>(widget);
-        return control != nullptr ? control->TabOrder : INT_MAX;
+        return platform::ControlProperties::tabOrderOf(*widget);
     });
     return stops;
 }
@@ -213,7 +166,7 @@ void TForm::updateScrollRange()
 // shrinks so that the whole window keeps its outer size. Without a frame the two sizes are one.
 void TForm::fitOuterSizeToFrame()
 {
-    if (outerSizeFitted_ || !isVisible() || windowState() != Qt::WindowNoState) {
+    if (!outerSize_ || outerSizeFitted_ || !isVisible() || windowState() != Qt::WindowNoState) {
         return;
     }
     const QSize frame = frameGeometry().size() - size();
@@ -221,7 +174,7 @@ void TForm::fitOuterSizeToFrame()
         return;
     }
     outerSizeFitted_ = true;
-    resize(outerSize_ - frame);
+    resize(*outerSize_ - frame);
     if (activated_ && focusWidget() != nullptr) {
         ensureWidgetVisible(focusWidget(), 0, 0);
     }

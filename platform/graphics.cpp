@@ -17,12 +17,21 @@ void TBitmap::announceChange()
     }
 }
 
-void TPicture::loadData(std::span<const std::uint8_t> data)
+QByteArray TPicture::Data() const
 {
-    Bitmap->assign(platform::decodePictureData(data));
+    const std::vector<std::uint8_t> data = platform::encodePictureData(Bitmap->picture());
+    return {reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())};
 }
 
-void TPicture::loadEmbeddedFile(std::string_view name)
+void TPicture::loadData(const QByteArray& data)
 {
-    Bitmap->assign(platform::decodeEmbeddedBmp(name));
+    Bitmap->assign(platform::decodePictureData(
+        {reinterpret_cast<const std::uint8_t*>(data.data()), static_cast<std::size_t>(data.size())}));
+    embeddedFile_.clear();
+}
+
+void TPicture::loadEmbeddedFile(const QString& name)
+{
+    Bitmap->assign(platform::decodeEmbeddedBmp(name.toStdString()));
+    embeddedFile_ = name;
 }

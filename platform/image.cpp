@@ -28,24 +28,6 @@ void TImage::setAutoSize(bool autoSize)
     holdSize();
 }
 
-bool TImage::setDescriptionProperty(const description::Property& property, platform::LoadContext& context)
-{
-    using description::Value;
-    using platform::LoadContext;
-    static constexpr platform::DescriptionProperty<TImage> kProperties[] = {
-        {"AutoSize", [](TImage& image, const Value& value,
-                        LoadContext&) { image.setAutoSize(platform::readBoolean(value)); }},
-        {"Picture.Data", [](TImage& image, const Value& value,
-                            LoadContext&) { image.Picture->loadData(platform::readBinary(value)); }},
-        {"Picture.EmbeddedFile",
-         [](TImage& image, const Value& value, LoadContext&) {
-             image.Picture->loadEmbeddedFile(platform::readString(value));
-         }},
-    };
-    return platform::setFromTable<TImage>(kProperties, *this, property, context) ||
-           TControl::setDescriptionProperty(property, context);
-}
-
 void TImage::paintEvent(QPaintEvent* event)
 {
     const pictures::Picture& picture = Picture->Bitmap->picture();

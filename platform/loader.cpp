@@ -1,10 +1,14 @@
 #include "platform/loader.h"
 
 #include "description/names.h"
+#include "platform/control_properties.h"
 #include "platform/embedded_files.h"
 #include "platform/form.h"
+#include "values.h"
 
 #include <QMetaProperty>
+#include <cctype>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,18 +21,75 @@ using description::Object;
 using description::Property;
 using description::sameName;
 
-// Sets one property; a setter's complaint gets the property's name and line.
-void setProperty(TControl& control, const char* className, const Property& property, LoadContext& context)
+// The properties a description names are those the component library declares, in the description's
+// own spelling (Left, Caption, OnClick); Qt's own, whose names all begin in lower case (width, font),
+// are no part of it.
+std::optional<QMetaProperty> findProperty(const QMetaObject& objectClass, std::string_view name)
 {
-    bool known = false;
+    for (int index = 0; index < objectClass.propertyCount(); ++index) {
+        const QMetaProperty property = objectClass.property(index);
+        if (std::isupper(static_cast<unsigned char>(*property.name())) != 0 && sameName(property.name(), name)) {
+            return property;
+        }
+    }
+    return std::nullopt;
+}
+
+// Writes through the object's own meta-object code, which calls the property's setter directly: what the
+// setter throws passes through none of Qt's frames.
+void write(QObject& object, const QMetaProperty& property, QVariant& value)
+{
+    int status = -1;
+    int flags = 0;
+    void* arguments[] = {value.data(), nullptr, &status, &flags};
+    object.qt_metacall(QMetaObject::WriteProperty, property.propertyIndex(), arguments);
+}
+
+// Sets a property of the control, whose own are those `controlClass` declares (the form's are TForm's:
+// its fields are no properties), then those every control has. A dotted name names a part of an
+// object that the property holds: Font.Height. What is wrong gets the property's name and line.
+void setProperty(QWidget& control, const QMetaObject& controlClass, ControlProperties& everyControls,
+                 const Property& property, LoadContext& context)
+{
+    const auto unknown = [&] {
+        return DescriptionError(property.line, std::string(control.metaObject()->className()) +
+                                                   " has no property '" + property.name + "'");
+    };
+    std::string_view name = property.name;
+    QObject* target = &control;
+    std::optional<QMetaProperty> found = findProperty(controlClass, name.substr(0, name.find('.')));
+    if (!found) {
+        target = &everyControls;
+        found = findProperty(*everyControls.metaObject(), name.substr(0, name.find('.')));
+    }
+    for (std::size_t dot = name.find('.'); found && dot != std::string_view::npos; dot = name.find('.')) {
+        target = found->read(target).value<QObject*>();
+        if (target == nullptr) {
+            throw unknown();
+        }
+        name.remove_prefix(dot + 1);
+        found = findProperty(*target->metaObject(), name.substr(0, name.find('.')));
+    }
+    if (!found || !found->isWritable()) {
+        throw unknown();
+    }
     try {
-        known = control.setDescriptionProperty(property, context);
+        std::optional<QVariant> value = toPropertyValue(found->metaType(), property.value, context);
+        if (!value) {
+            throw std::runtime_error(std::string("a ") + found->typeName() + " is no value a description gives");
+        }
+        write(*target, *found, *value);
     } catch (const std::exception& e) {
         throw DescriptionError(property.line, property.name + ": " + e.what());
     }
-    if (!known) {
-        throw DescriptionError(property.line,
-                               std::string(className) + " has no property '" + property.name + "'");
+}
+
+void setProperties(QWidget& control, const QMetaObject& controlClass, const Object& description,
+                   LoadContext& context)
+{
+    ControlProperties everyControls(control);
+    for (const Property& property : description.properties) {
+        setProperty(control, controlClass, everyControls, property, context);
     }
 }
 
@@ -63,8 +124,11 @@ void bindField(TForm& form, QObject& component, const Object& object)
 {
     const QMetaObject& formClass = *form.metaObject();
     const std::string owner = formClass.className();
-    const int index = formClass.indexOfProperty(object.name.c_str());
-    if (index < TForm::staticMetaObject.propertyCount()) {
+    int index = TForm::staticMetaObject.propertyCount();
+    while (index < formClass.propertyCount() && !sameName(formClass.property(index).name(), object.name)) {
+        ++index;
+    }
+    if (index == formClass.propertyCount()) {
         throw DescriptionError(object.line, owner + " has no field '" + object.name + "'");
     }
     const QMetaProperty field = formClass.property(index);
@@ -92,18 +156,20 @@ void checkFieldsBound(const TForm& form, const std::vector<QMetaProperty>& field
     }
 }
 
-// Creates the component on the form's client area, which owns it from then on.
-TControl& createComponent(const QMetaObject& componentClass, TForm& form, const Object& object)
+// Creates the component on the form's client area, which owns it from then on. Components are
+// widgets: a class made to be created by a description has the constructor
+// `Q_INVOKABLE explicit TName(QWidget* parent = nullptr)`.
+QWidget& createComponent(const QMetaObject& componentClass, TForm& form, const Object& object)
 {
     QObject* created = componentClass.newInstance(Q_ARG(QWidget*, form.client()));
-    auto* control = dynamic_cast<TControl*>(created);
-    if (control == nullptr) {
+    auto* component = qobject_cast<QWidget*>(created);
+    if (component == nullptr) {
         delete created;
         throw DescriptionError(object.line, std::string(componentClass.className()) +
                                                 " is no component class a description can create");
     }
-    created->setObjectName(QString::fromStdString(object.name));
-    return *control;
+    component->setObjectName(QString::fromStdString(object.name));
+    return *component;
 }
 
 void loadComponent(TForm& form, const std::vector<QMetaProperty>& fields, const Object& object,
@@ -114,11 +180,9 @@ void loadComponent(TForm& form, const std::vector<QMetaProperty>& fields, const 
         throw DescriptionError(object.children.front().line,
                                std::string(componentClass.className()) + " cannot hold components");
     }
-    TControl& component = createComponent(componentClass, form, object);
-    bindField(form, dynamic_cast<QObject&>(component), object);
-    for (const Property& property : object.properties) {
-        setProperty(component, componentClass.className(), property, context);
-    }
+    QWidget& component = createComponent(componentClass, form, object);
+    bindField(form, component, object);
+    setProperties(component, componentClass, object, context);
 }
 
 } // namespace
@@ -143,9 +207,7 @@ void loadFormDescription(TForm& form, std::string_view text, HandlerHost& handle
     }
     form.setObjectName(QString::fromStdString(root.name));
     LoadContext context{form, TForm::staticMetaObject.methodCount(), handlerHost};
-    for (const Property& property : root.properties) {
-        setProperty(form, formClass, property, context);
-    }
+    setProperties(form, TForm::staticMetaObject, root, context);
     const std::vector<QMetaProperty> fields = fieldsOf(form);
     for (const Object& child : root.children) {
         loadComponent(form, fields, child, context);

@@ -65,6 +65,18 @@ pictures::Picture decodePictureData(std::span<const std::uint8_t> data)
     return readBitmap(bmp, "the bitmap cannot be read");
 }
 
+std::vector<std::uint8_t> encodePictureData(const pictures::Picture& picture)
+{
+    const std::vector<std::uint8_t> bmp = pictures::writeBmp(picture);
+    std::vector<std::uint8_t> data{static_cast<std::uint8_t>(kBitmapClass.size())};
+    data.insert(data.end(), kBitmapClass.begin(), kBitmapClass.end());
+    for (std::size_t i = 0; i < kCountSize; ++i) {
+        data.push_back(static_cast<std::uint8_t>(bmp.size() >> (8 * i)));
+    }
+    data.insert(data.end(), bmp.begin(), bmp.end());
+    return data;
+}
+
 pictures::Picture decodeEmbeddedBmp(std::string_view name)
 {
     const auto file = embeddedFile(name);

@@ -2,6 +2,7 @@
 
 #include "pictures/bmp.h"
 #include "platform/application.h"
+#include "platform/control_properties.h"
 #include "platform/loader.h"
 #include "tests/support/stored_pictures.h"
 #include "tests/platform/broken_forms.h"
@@ -72,7 +73,7 @@ TEST(Loader, SetsWhatTheDescriptionSays)
     ASSERT_NE(form.Button1, nullptr);
     EXPECT_EQ(form.Button1->geometry(), QRect(70, 400, 80, 30));
     EXPECT_EQ(form.Button1->Caption(), "&Go");
-    EXPECT_EQ(form.Button1->TabOrder, 3);
+    EXPECT_EQ(platform::ControlProperties::tabOrderOf(*form.Button1), 3);
     EXPECT_EQ(form.client()->minimumSize(), QSize(150, 430));
 
     form.Button1->click();

@@ -2,6 +2,7 @@
 // and what the window shows once it has become active.
 
 #include "pictures/bmp.h"
+#include "platform/control_properties.h"
 #include "tests/support/stored_pictures.h"
 #include "tests/support/shown_form.h"
 #include "tests/support/shown_picture.h"
@@ -30,7 +31,7 @@ TEST(MainForm, HasTheStoredPlaceCaptionColourAndFont)
     EXPECT_EQ(form->PixelsPerInch(), 96);
     EXPECT_EQ(form->TextHeight(), 13);
 
-    const TFont& font = form->Font();
+    const TFont& font = *form->Font;
     EXPECT_EQ(font.Charset, DEFAULT_CHARSET);
     EXPECT_EQ(font.Color, clWindowText);
     EXPECT_EQ(font.Height, -11);
@@ -83,7 +84,7 @@ TEST(MainForm, CreatesItsComponentsInOrderAtTheirStoredPlaces)
     }
 
     EXPECT_EQ(form->Button1->Caption(), "Button1");
-    EXPECT_EQ(form->Button1->TabOrder, 0);
+    EXPECT_EQ(platform::ControlProperties::tabOrderOf(*form->Button1), 0);
     EXPECT_TRUE(form->Button1->OnClick);
     EXPECT_FALSE(form->Button1->isDefault());
     EXPECT_FALSE(form->Button1->autoDefault());

@@ -2,7 +2,7 @@
 // and read from a description by the unchanged loader.
 
 #include "platform/application.h"
-#include "platform/control.h"
+#include "platform/control_properties.h"
 #include "platform/form.h"
 #include "platform/loader.h"
 
@@ -10,24 +10,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
-class TLabel : public QLabel, public TControl
+class TLabel : public QLabel
 {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ text WRITE setText)
 
 public:
     Q_INVOKABLE explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {}
-
-    bool setDescriptionProperty(const description::Property& property, platform::LoadContext& context) override
-    {
-        static constexpr platform::DescriptionProperty<TLabel> kProperties[] = {
-            {"Caption",
-             [](TLabel& label, const description::Value& value, platform::LoadContext&) {
-                 label.setText(QString::fromStdString(platform::readString(value)));
-             }},
-        };
-        return platform::setFromTable<TLabel>(kProperties, *this, property, context) ||
-               TControl::setDescriptionProperty(property, context);
-    }
 };
 
 class TLabelForm : public TForm
@@ -71,7 +60,7 @@ TEST(OwnComponent, IsCreatedFromTheFormsFieldWithItsOwnAndEveryControlsPropertie
     EXPECT_EQ(form.Label1->objectName(), "Label1");
     EXPECT_EQ(form.Label1->text(), "Hello");
     EXPECT_EQ(form.Label1->geometry(), QRect(8, 9, 120, 20));
-    EXPECT_EQ(form.Label1->TabOrder, 2);
+    EXPECT_EQ(platform::ControlProperties::tabOrderOf(*form.Label1), 2);
 }
 
 // What the loader says of the description, or "loaded".

@@ -42,7 +42,7 @@ TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
     // -11 at 96 pixels per inch, rounded away from zero, drawn at the whole logical pixel size nearest
     // that height in device pixels.
     const int fontHeight = -static_cast<int>(std::lround(11.0 * resolution / 96));
-    EXPECT_EQ(form->Font().Height, fontHeight);
+    EXPECT_EQ(form->Font->Height, fontHeight);
     EXPECT_NEAR(QFontInfo(form->Button1->font()).pixelSize() * ratio, -fontHeight, ratio / 2);
     QFont inDevicePixels = form->Button1->font();
     inDevicePixels.setPixelSize(-fontHeight);

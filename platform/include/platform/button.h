@@ -1,15 +1,16 @@
 #pragma once
 
-#include "platform/control.h"
 #include "platform/events.h"
 
 #include <QPushButton>
 
 // A push button: OnClick runs on a mouse click, and on Space or Enter while it has the focus. It is
 // never a default button.
-class TButton : public QPushButton, public TControl
+class TButton : public QPushButton
 {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
 
 public:
     Q_INVOKABLE explicit TButton(QWidget* parent = nullptr);
@@ -18,8 +19,6 @@ public:
     void setCaption(const QString& caption) { setText(caption); }
 
     TNotifyEvent OnClick;
-
-    bool setDescriptionProperty(const description::Property& property, platform::LoadContext& context) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

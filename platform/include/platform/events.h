@@ -36,6 +36,7 @@ public:
     }
 
     explicit operator bool() const noexcept { return receiver_ != nullptr; }
+    friend bool operator==(const TNotifyEvent&, const TNotifyEvent&) noexcept = default;
 
     // Calls the handler through the form's own meta-object code, so that an exception from it passes
     // through none of Qt's frames on its way back here, where it is reported and stops. What the handler

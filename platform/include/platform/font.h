@@ -1,30 +1,42 @@
 #pragma once
 
+#include "platform/bounded.h"
 #include "platform/colors.h"
 
 #include <QFont>
+#include <QObject>
+#include <QString>
 #include <bitset>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
-using TFontCharset = std::uint8_t;
-
 // Kept for the description's sake: Qt chooses glyphs by Unicode, not by character set.
-inline constexpr TFontCharset DEFAULT_CHARSET = 1;
+enum TFontCharset : std::uint8_t { DEFAULT_CHARSET = 1 };
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut, kFontStyleCount };
 using TFontStyles = std::bitset<kFontStyleCount>;
 
-// A form's font as its description gives it.
-struct TFont
+// A form's font as its description gives it (Font.Height).
+class TFont : public QObject
 {
+    Q_OBJECT
+    Q_PROPERTY(TFontCharset Charset MEMBER Charset)
+    Q_PROPERTY(TColor Color MEMBER Color)
+    Q_PROPERTY(platform::FontHeight Height MEMBER Height)
+    Q_PROPERTY(QString Name MEMBER Name WRITE setName)
+    Q_PROPERTY(TFontStyles Style MEMBER Style)
+
+public:
     TFontCharset Charset = DEFAULT_CHARSET;
     TColor Color = clWindowText;
-    int Height = -12; // negative: the characters' height in pixels, without the line's leading
-    std::string Name = "Sans Serif";
+    // 8 points at 96 pixels per inch, whose text height is a form's default TextHeight.
+    platform::FontHeight Height = -11;
+    QString Name = QStringLiteral("Sans Serif");
     TFontStyles Style;
+
+    // Throws std::invalid_argument for an empty name: a font needs one.
+    void setName(const QString& name);
 };
 
 namespace platform {

@@ -1,24 +1,32 @@
 #pragma once
 
+#include "platform/bounded.h"
 #include "platform/colors.h"
-#include "platform/control.h"
 #include "platform/font.h"
 
 #include <QList>
 #include <QRect>
 #include <QScrollArea>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 // A form: an ordinary top-level window whose components sit on a client area that scrolls by itself.
 // The scroll range is the largest right and bottom edge of the visible components, with no margin.
 //
 // Forms are filled from their descriptions (see the loader), whose places and sizes are device pixels.
-// Left and Top place the window's frame, Width and Height are its outer size, frame and caption bar
-// included.
-class TForm : public QScrollArea, public TControl
+// Left and Top, which every control has, place the window's frame; Width and Height are its outer size,
+// frame and caption bar included. A form whose description names neither has the size Qt gives it.
+class TForm : public QScrollArea
 {
     Q_OBJECT
+    Q_PROPERTY(platform::Extent Width READ outerWidth WRITE setOuterWidth)
+    Q_PROPERTY(platform::Extent Height READ outerHeight WRITE setOuterHeight)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(TColor Color MEMBER color_ READ Color)
+    Q_PROPERTY(TFont* Font MEMBER Font CONSTANT)
+    Q_PROPERTY(platform::Resolution PixelsPerInch MEMBER pixelsPerInch_ READ PixelsPerInch)
+    Q_PROPERTY(platform::LineHeight TextHeight MEMBER textHeight_ READ TextHeight)
 
 public:
     explicit TForm(QWidget* parent = nullptr);
@@ -27,14 +35,16 @@ public:
     QWidget* client() const noexcept { return client_; }
     QList<QWidget*> components() const;
 
+    int outerWidth() const { return outerSize().width(); }
+    int outerHeight() const { return outerSize().height(); }
+    void setOuterWidth(platform::Extent width) { setOuterSize({width, outerHeight()}); }
+    void setOuterHeight(platform::Extent height) { setOuterSize({outerWidth(), height}); }
     QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
     TColor Color() const noexcept { return color_; }
-    const TFont& Font() const noexcept { return font_; }
+    TFont* const Font{&font_};
     int PixelsPerInch() const noexcept { return pixelsPerInch_; }
     int TextHeight() const noexcept { return textHeight_; }
-
-    // Left and Top are those of every control: for a window they place its frame.
-    bool setDescriptionProperty(const description::Property& property, platform::LoadContext& context) override;
 
     // Called once the description has been read: scales the form to the screen, applies its font and
     // colour, orders its controls for the keyboard and sets the scroll range.
@@ -48,6 +58,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QSize outerSize() const { return outerSize_.value_or(size()); }
     void setOuterSize(QSize size);
     void scaleToScreen();
     QRect logical(const QRect& device) const;
@@ -58,11 +69,11 @@ private:
     void focusFirstControl();
 
     QWidget* client_;
-    QSize outerSize_;
+    std::optional<QSize> outerSize_; // none until a description gives a side
     TColor color_ = clBtnFace;
     TFont font_;
     int pixelsPerInch_ = 96;
-    int textHeight_ = 13;
+    int textHeight_ = 13; // that of the default font
     double ratio_ = 1; // device pixels to Qt's logical pixel
     bool outerSizeFitted_ = false;
     bool activated_ = false;

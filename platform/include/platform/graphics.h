@@ -9,8 +9,8 @@
 
 #include <QObject>
 #include <cstdint>
-#include <span>
-#include <string_view>
+#include <QByteArray>
+#include <QString>
 
 class TBitmap;
 
@@ -135,23 +135,30 @@ inline TCanvas::Pixel& TCanvas::Pixel::operator=(TColor color) noexcept
     return *this;
 }
 
-// What a picture control shows. Its pictures are bitmaps, so Bitmap is always there.
-class TPicture
+// What a picture control shows, as a description gives it (Picture.EmbeddedFile). Its pictures are
+// bitmaps, so Bitmap is always there.
+class TPicture : public QObject
 {
-public:
-    TPicture() = default;
-    TPicture(const TPicture&) = delete;
-    TPicture& operator=(const TPicture&) = delete;
+    Q_OBJECT
+    Q_PROPERTY(QByteArray Data READ Data WRITE loadData)
+    Q_PROPERTY(QString EmbeddedFile READ EmbeddedFile WRITE loadEmbeddedFile)
 
+public:
     TBitmap* const Bitmap{&bitmap_};
 
+    // The picture in the form a description's Picture.Data holds it.
+    QByteArray Data() const;
     // Loads a description's Picture.Data. Throws std::runtime_error naming what is wrong with it, and then
     // leaves the picture as it was.
-    void loadData(std::span<const std::uint8_t> data);
-    // Loads the BMP file built into the program under that name (Picture.EmbeddedFile), with the same
-    // guarantees; the message names the file.
-    void loadEmbeddedFile(std::string_view name);
+    void loadData(const QByteArray& data);
+
+    // The name of the BMP file built into the program that the picture was loaded from, if it was.
+    const QString& EmbeddedFile() const noexcept { return embeddedFile_; }
+    // Loads the BMP file built into the program under that name, with the same guarantees; the message
+    // names the file.
+    void loadEmbeddedFile(const QString& name);
 
 private:
     TBitmap bitmap_;
+    QString embeddedFile_;
 };

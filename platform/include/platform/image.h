@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/control.h"
 #include "platform/graphics.h"
 
 #include <QWidget>
@@ -8,9 +7,11 @@
 // A picture control: draws its picture unscaled from its top-left corner, one pixel of it on each
 // device pixel, opaque, and repaints when the picture changes. With AutoSize it is held at its
 // picture's size.
-class TImage : public QWidget, public TControl
+class TImage : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+    Q_PROPERTY(TPicture* Picture MEMBER Picture CONSTANT)
 
 public:
     Q_INVOKABLE explicit TImage(QWidget* parent = nullptr);
@@ -19,8 +20,6 @@ public:
 
     bool AutoSize() const noexcept { return autoSize_; }
     void setAutoSize(bool autoSize);
-
-    bool setDescriptionProperty(const description::Property& property, platform::LoadContext& context) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

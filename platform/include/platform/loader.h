@@ -1,5 +1,6 @@
 #pragma once
 
+#include "description/parser.h"
 #include "platform/events.h"
 
 #include <string_view>

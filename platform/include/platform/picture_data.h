@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -13,6 +14,8 @@ namespace platform {
 // uint32, which must be exactly what is left; then a BMP file. Throws std::runtime_error naming the
 // first thing that is wrong.
 pictures::Picture decodePictureData(std::span<const std::uint8_t> data);
+// The picture in that form, as a 24-bit BMP file.
+std::vector<std::uint8_t> encodePictureData(const pictures::Picture& picture);
 
 // Reads the BMP file built into the program under that name (see embeddedFile), where it lies: how a
 // description's Picture.EmbeddedFile names a picture kept in a file of its own. Throws
