@@ -20,7 +20,7 @@ int mulDiv(int value, int numerator, int denominator)
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget)
+TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget), outerSize_(size())
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -105,13 +105,11 @@ void TForm::scaleToScreen()
     }
     textHeight_ = textHeight;
     // Only what the description gave: a window not moved is placed by the window manager.
-    const QRect outer = logical(QRect(pos(), outerSize()));
+    const QRect outer = logical(QRect(pos(), outerSize_));
     if (testAttribute(Qt::WA_Moved)) {
         move(outer.topLeft());
     }
-    if (outerSize_) {
-        setOuterSize(outer.size());
-    }
+    setOuterSize(outer.size());
 }
 
 QRect TForm::logical(const QRect& device) const
@@ -166,7 +164,7 @@ void TForm::updateScrollRange()
 // shrinks so that the whole window keeps its outer size. Without a frame the two sizes are one.
 void TForm::fitOuterSizeToFrame()
 {
-    if (!outerSize_ || outerSizeFitted_ || !isVisible() || windowState() != Qt::WindowNoState) {
+    if (outerSizeFitted_ || !isVisible() || windowState() != Qt::WindowNoState) {
         return;
     }
     const QSize frame = frameGeometry().size() - size();
@@ -174,7 +172,7 @@ void TForm::fitOuterSizeToFrame()
         return;
     }
     outerSizeFitted_ = true;
-    resize(*outerSize_ - frame);
+    resize(outerSize_ - frame);
     if (activated_ && focusWidget() != nullptr) {
         ensureWidgetVisible(focusWidget(), 0, 0);
     }

@@ -97,6 +97,15 @@ inline std::vector<Broken> brokenForms()
                "Font.Style: expected a set of font styles, not an identifier"},
         Broken{"HandlerAsString", describe("", "", "    OnClick = 'Button1Click'\n"), 5,
                "OnClick: expected a method's name, not a string"},
+        Broken{"UnknownFontPart", describe("  Font.Size = 8\n", "", ""), 2,
+               "TTestForm has no property 'Font.Size'"},
+        Broken{"PartOfAPlainValue", describe("", "    Left.X = 1\n", ""), 3, "TImage has no property 'Left.X'"},
+        Broken{"PictureWithoutPart", describe("", "    Picture = {00}\n", ""), 3,
+               "TImage has no property 'Picture'"},
+        Broken{"QtPropertyIsNoProperty", describe("", "", "    text = 'Go'\n"), 5,
+               "TButton has no property 'text'"},
+        Broken{"FieldIsNoProperty", describe("  Button1 = 1\n", "", ""), 2,
+               "TTestForm has no property 'Button1'"},
         Broken{"MissingField",
                "object TestForm: TTestForm\n"
                "  object Image7: TImage\n"

@@ -67,6 +67,9 @@ TEST(Loader, SetsWhatTheDescriptionSays)
     EXPECT_EQ(form.Image1->geometry(), QRect(5, 6, 50, 60));
     EXPECT_FALSE(form.Image1->AutoSize());
     EXPECT_EQ(form.Image1->Picture->Bitmap->picture(), pictures::readBmp(twoPixelBmp()));
+    const QByteArray data = form.Image1->Picture->Data();
+    EXPECT_EQ("{" + platform::testing::hex({data.begin(), data.end()}) + "}", pictureData("TBitmap", twoPixelBmp()));
+    EXPECT_EQ(form.Image1->Picture->EmbeddedFile(), "");
     form.Image1->setAutoSize(true);
     EXPECT_EQ(form.Image1->size(), QSize(2, 1));
 
@@ -88,6 +91,35 @@ TEST(Loader, ShowsTheEmbeddedFileThatPictureEmbeddedFileNames)
     platform::loadFormDescription(
         form, describe("", "    Picture.EmbeddedFile = 'pictures/data/source.bmp'\n", ""), *Application);
     EXPECT_EQ(form.Image1->Picture->Bitmap->picture(), pictures::testing::storedSource());
+    EXPECT_EQ(form.Image1->Picture->EmbeddedFile(), "pictures/data/source.bmp");
+}
+
+// A description's names are the same in any case: properties and their parts, classes, fields and
+// handlers.
+TEST(Loader, TakesNamesInAnyCase)
+{
+    TTestForm form;
+    platform::loadFormDescription(form,
+                                  "object TestForm: TTESTFORM\n"
+                                  "  caption = 'x'\n"
+                                  "  FONT.height = -20\n"
+                                  "  object image1: timage\n"
+                                  "    picture.embeddedFILE = 'pictures/data/source.bmp'\n"
+                                  "  end\n"
+                                  "  object BUTTON1: TButton\n"
+                                  "    left = 7\n"
+                                  "    onclick = button1CLICK\n"
+                                  "  end\n"
+                                  "end\n",
+                                  *Application);
+    EXPECT_EQ(form.Caption(), "x");
+    EXPECT_EQ(form.Font->Height, -20);
+    ASSERT_NE(form.Image1, nullptr);
+    EXPECT_EQ(form.Image1->Picture->Bitmap->picture(), pictures::testing::storedSource());
+    ASSERT_NE(form.Button1, nullptr);
+    EXPECT_EQ(form.Button1->x(), 7);
+    form.Button1->click();
+    EXPECT_EQ(form.clicks, 1);
 }
 
 class BrokenDescriptionTest : public testing::TestWithParam<Broken>

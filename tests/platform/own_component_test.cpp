@@ -19,6 +19,25 @@ public:
     Q_INVOKABLE explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 };
 
+// A property of a type that no description value is.
+class TAlignedLabel : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(Qt::Alignment Alignment READ alignment WRITE setAlignment)
+
+public:
+    Q_INVOKABLE explicit TAlignedLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+};
+
+class TAlignedLabelForm : public TForm
+{
+    Q_OBJECT
+    Q_PROPERTY(TAlignedLabel* Label1 MEMBER Label1)
+
+public:
+    TAlignedLabel* Label1 = nullptr;
+};
+
 class TLabelForm : public TForm
 {
     Q_OBJECT
@@ -83,6 +102,17 @@ TEST(OwnComponent, RefusesAPropertyNeitherItNorEveryControlHas)
                             "  end\n"
                             "end\n"),
               "line 3: TLabel has no property 'WordWrap'");
+}
+
+TEST(OwnComponent, RefusesAPropertyOfATypeNoDescriptionGives)
+{
+    TAlignedLabelForm form;
+    EXPECT_EQ(refusal(form, "object LabelForm: TAlignedLabelForm\n"
+                            "  object Label1: TAlignedLabel\n"
+                            "    Alignment = 1\n"
+                            "  end\n"
+                            "end\n"),
+              "line 3: Alignment: a QFlags<Qt::AlignmentFlag> is no value a description gives");
 }
 
 TEST(OwnComponent, OfAPlainQtClassIsRefused)

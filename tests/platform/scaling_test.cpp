@@ -4,6 +4,8 @@
 // gives over 13, each edge at the logical pixel nearest; the pictures one for one on device pixels, and
 // the window at its stored place and outer size in device pixels.
 
+#include "platform/loader.h"
+#include "tests/platform/test_forms.h"
 #include "tests/support/shown_form.h"
 #include "tests/support/shown_picture.h"
 #include "tests/support/stored_pictures.h"
@@ -85,6 +87,29 @@ TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
         const bool framed = form->frameGeometry() != form->geometry();
         expectEdgesNear(form->frameGeometry(), QRect(265, 314, 696, 480), ratio, framed ? nearest + ratio : nearest);
     }
+}
+
+// A description that names neither the font's height nor the text height it was laid out at scales
+// by the defaults of both, which belong together: as one that names the usual pair.
+TEST(Scaling, TakesTheDefaultFontAndTextHeightAsAPair)
+{
+    const auto buttonOf = [](const std::string& form) {
+        TTestForm loaded;
+        platform::loadFormDescription(loaded,
+                                      "object TestForm: TTestForm\n" + form +
+                                          "  object Image1: TImage\n"
+                                          "  end\n"
+                                          "  object Button1: TButton\n"
+                                          "    Left = 448\n"
+                                          "    Top = 544\n"
+                                          "    Width = 105\n"
+                                          "    Height = 41\n"
+                                          "  end\n"
+                                          "end\n",
+                                      *Application);
+        return std::pair{loaded.Button1->geometry(), loaded.TextHeight()};
+    };
+    EXPECT_EQ(buttonOf(""), buttonOf("  Font.Height = -11\n  TextHeight = 13\n"));
 }
 
 } // namespace

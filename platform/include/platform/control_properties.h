@@ -3,8 +3,8 @@
 #include "platform/bounded.h"
 
 #include <QObject>
-
-class QWidget;
+#include <QVariant>
+#include <QWidget>
 
 namespace platform {
 
@@ -24,22 +24,26 @@ class ControlProperties : public QObject
 public:
     explicit ControlProperties(QWidget& control) noexcept : control_(control) {}
 
-    Coordinate left() const;
-    Coordinate top() const;
-    Extent width() const;
-    Extent height() const;
+    Coordinate left() const { return control_.x(); }
+    Coordinate top() const { return control_.y(); }
+    Extent width() const { return control_.width(); }
+    Extent height() const { return control_.height(); }
     Extent tabOrder() const { return tabOrderOf(control_); }
-    void setLeft(Coordinate left);
-    void setTop(Coordinate top);
-    void setWidth(Extent width);
-    void setHeight(Extent height);
-    void setTabOrder(Extent order);
+    void setLeft(Coordinate left) { control_.move(left, control_.y()); }
+    void setTop(Coordinate top) { control_.move(control_.x(), top); }
+    void setWidth(Extent width) { control_.resize(width, control_.height()); }
+    void setHeight(Extent height) { control_.resize(control_.width(), height); }
+    void setTabOrder(Extent order) { control_.setProperty(kTabOrder, int{order}); }
 
     // Where the control comes when the keyboard moves the focus: lower first, 0 unless a description
     // said otherwise.
-    static int tabOrderOf(const QWidget& control);
+    static int tabOrderOf(const QWidget& control) { return control.property(kTabOrder).toInt(); }
 
 private:
+    // Kept on the widget as one of Qt's dynamic properties: Qt knows only the keyboard order itself,
+    // which the form makes from these numbers once every control has its own.
+    static constexpr char kTabOrder[] = "TabOrder";
+
     QWidget& control_;
 };
 

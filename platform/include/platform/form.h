@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QScrollArea>
 #include <QSize>
-#include <optional>
 #include <vector>
 
 // A form: an ordinary top-level window whose components sit on a client area that scrolls by itself.
@@ -16,7 +15,8 @@
 //
 // Forms are filled from their descriptions (see the loader), whose places and sizes are device pixels.
 // Left and Top, which every control has, place the window's frame; Width and Height are its outer size,
-// frame and caption bar included. A form whose description names neither has the size Qt gives it.
+// frame and caption bar included; a side the description does not name keeps that of a window Qt has
+// just made.
 class TForm : public QScrollArea
 {
     Q_OBJECT
@@ -35,8 +35,8 @@ public:
     QWidget* client() const noexcept { return client_; }
     QList<QWidget*> components() const;
 
-    int outerWidth() const { return outerSize().width(); }
-    int outerHeight() const { return outerSize().height(); }
+    int outerWidth() const { return outerSize_.width(); }
+    int outerHeight() const { return outerSize_.height(); }
     void setOuterWidth(platform::Extent width) { setOuterSize({width, outerHeight()}); }
     void setOuterHeight(platform::Extent height) { setOuterSize({outerWidth(), height}); }
     QString Caption() const { return windowTitle(); }
@@ -58,7 +58,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QSize outerSize() const { return outerSize_.value_or(size()); }
     void setOuterSize(QSize size);
     void scaleToScreen();
     QRect logical(const QRect& device) const;
@@ -69,7 +68,7 @@ private:
     void focusFirstControl();
 
     QWidget* client_;
-    std::optional<QSize> outerSize_; // none until a description gives a side
+    QSize outerSize_;
     TColor color_ = clBtnFace;
     TFont font_;
     int pixelsPerInch_ = 96;
