@@ -11,8 +11,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 TApplication* Application = nullptr;
 
@@ -50,7 +52,11 @@ QString runningProgramFile()
 
 TApplication::TApplication() : title_(platform::titleForProgramFile(runningProgramFile())) {}
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication()
+{
+    // Deleted from a list of their own: each form takes itself out of forms_ as it goes.
+    const std::vector<std::unique_ptr<TForm>> forms = std::exchange(forms_, {});
+}
 
 void TApplication::Initialize()
 {
@@ -80,7 +86,21 @@ TForm* TApplication::createForm(std::unique_ptr<TForm> (*make)())
     if (mainForm_ == nullptr) {
         mainForm_ = created;
     }
+    // Known by the pointer it was made as: once destroyed is emitted, only the QWidget of it is left.
+    QObject::connect(created, &QObject::destroyed, [this, created] { forget(created); });
     return created;
+}
+
+void TApplication::forget(const TForm* form) noexcept
+{
+    const auto held = std::ranges::find_if(forms_, [form](const auto& owned) { return owned.get() == form; });
+    if (held != forms_.end()) {
+        static_cast<void>(held->release()); // being deleted already
+        forms_.erase(held);
+    }
+    if (mainForm_ == form) {
+        mainForm_ = nullptr;
+    }
 }
 
 int TApplication::Run()

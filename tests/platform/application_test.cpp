@@ -6,6 +6,7 @@
 #include "tests/platform/test_forms.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,8 @@ TEST(Application, GivesQtTheApplicationIdAsItsDesktopFileName)
     EXPECT_EQ(QGuiApplication::desktopFileName(), BLACKWHITE_APPLICATION_ID);
 }
 
+// Application objects of the tests' own, here and below: what is checked is how a new one starts and
+// ends, and the one Application, which the other tests share, must go on.
 TEST(Application, MakesTheFirstFormCreatedTheMainOneAndRunsUntilItCloses)
 {
     TApplication application;
@@ -85,6 +88,33 @@ TEST(Application, MakesTheFirstFormCreatedTheMainOneAndRunsUntilItCloses)
     EXPECT_EQ(application.Run(), 0);
     EXPECT_TRUE(shownWhileRunning);
     EXPECT_FALSE(second->isVisible());
+}
+
+// A form deleted by whoever holds it is not deleted again with the application object, and the next
+// form created takes over from a deleted main form.
+TEST(Application, ForgetsADeletedFormAndMakesTheNextOneCreatedTheMainForm)
+{
+    QPointer<TForm1> left;
+    {
+        TApplication application;
+        TForm1* first = nullptr;
+        TForm1* second = nullptr;
+        TForm1* third = nullptr;
+        MessageBoxCatcher failures;
+        application.CreateForm(first);
+        application.CreateForm(second);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        delete first;
+        EXPECT_EQ(application.MainForm(), nullptr);
+        application.CreateForm(third);
+        ASSERT_NE(third, nullptr);
+        EXPECT_EQ(application.MainForm(), third);
+        delete second;
+        EXPECT_EQ(application.MainForm(), third);
+        left = third;
+    }
+    EXPECT_TRUE(left.isNull()) << "the application object did not delete the form it still had";
 }
 
 struct Failure

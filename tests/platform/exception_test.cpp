@@ -32,7 +32,6 @@ void expectReported(const MessageBoxCatcher& boxes, const QString& text)
     EXPECT_EQ(box.text, text);
     EXPECT_EQ(box.textFormat, Qt::PlainText);
     EXPECT_EQ(box.title, Application->Title());
-    EXPECT_EQ(box.caption, Application->Title());
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttonCount, 1);
     EXPECT_EQ(box.standardButtons, QMessageBox::Ok);

@@ -1,7 +1,9 @@
 #pragma once
 
 // A main form made by the application object from the program's own description, shown and
-// activated: what the program has on screen once it has started.
+// activated (on Wayland, exposed): what the program has on screen once it has started. The one
+// Application makes it, as the program's, and it is deleted again with the test, so that the next
+// test's is the main form too.
 
 #include "Unit1.h"
 #include "platform/application.h"
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -29,21 +32,29 @@ public:
     ShownForm()
     {
         MessageBoxCatcher failures;
-        application_.CreateForm(form_);
+        Application->CreateForm(form_);
         EXPECT_TRUE(failures.seen.empty()) << failures.seen.front().text.toStdString();
         if (form_ != nullptr) {
+            EXPECT_EQ(Application->MainForm(), form_) << "a form of an earlier test is left";
             form_->show();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(form_));
+            // Wayland lets no program activate a window itself, and Qt warns when asked to wait for it:
+            // there the form is as the program has it once it is on screen.
+            EXPECT_TRUE(QGuiApplication::platformName().startsWith(u"wayland")
+                            ? QTest::qWaitForWindowExposed(form_)
+                            : QTest::qWaitForWindowActive(form_));
             settle();
         }
     }
+
+    ~ShownForm() { delete form_; }
+    ShownForm(const ShownForm&) = delete;
+    ShownForm& operator=(const ShownForm&) = delete;
 
     // Null when the form could not be made; the constructor has then failed the test.
     TForm1* get() const noexcept { return form_; }
     TForm1* operator->() const noexcept { return form_; }
 
 private:
-    TApplication application_;
     TForm1* form_ = nullptr;
 };
 

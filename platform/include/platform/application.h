@@ -30,7 +30,9 @@ public:
 
     // Creates a form of class F, reads the description built in for that class and stores the form in
     // `form`. The first form created becomes the main form. A failure is reported at once and leaves
-    // `form` null and nothing of the form behind; Run() then ends the program.
+    // `form` null and nothing of the form behind; Run() then ends the program. The application object
+    // owns the form until it is deleted, by whoever deletes it; when the main form is, the next form
+    // created becomes the main one.
     template <std::derived_from<TForm> F> void CreateForm(F*& form)
     {
         form = static_cast<F*>(createForm([]() -> std::unique_ptr<TForm> { return std::make_unique<F>(); }));
@@ -56,6 +58,7 @@ public:
 
 private:
     TForm* createForm(std::unique_ptr<TForm> (*make)());
+    void forget(const TForm* form) noexcept;
 
     QString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
