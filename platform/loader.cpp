@@ -55,20 +55,22 @@ void setProperty(QWidget& control, const QMetaObject& controlClass, ControlPrope
         return DescriptionError(property.line, std::string(control.metaObject()->className()) +
                                                    " has no property '" + property.name + "'");
     };
-    std::string_view name = property.name;
+    // The name up to its first dot, then each part after it.
+    std::string_view rest = property.name;
+    const auto part = [&rest] { return rest.substr(0, rest.find('.')); };
     QObject* target = &control;
-    std::optional<QMetaProperty> found = findProperty(controlClass, name.substr(0, name.find('.')));
+    std::optional<QMetaProperty> found = findProperty(controlClass, part());
     if (!found) {
         target = &everyControls;
-        found = findProperty(*everyControls.metaObject(), name.substr(0, name.find('.')));
+        found = findProperty(*everyControls.metaObject(), part());
     }
-    for (std::size_t dot = name.find('.'); found && dot != std::string_view::npos; dot = name.find('.')) {
+    for (std::size_t dot = rest.find('.'); found && dot != std::string_view::npos; dot = rest.find('.')) {
         target = found->read(target).value<QObject*>();
         if (target == nullptr) {
             throw unknown();
         }
-        name.remove_prefix(dot + 1);
-        found = findProperty(*target->metaObject(), name.substr(0, name.find('.')));
+        rest.remove_prefix(dot + 1);
+        found = findProperty(*target->metaObject(), part());
     }
     if (!found || !found->isWritable()) {
         throw unknown();
