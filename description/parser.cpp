@@ -1,6 +1,5 @@
 #include "description/parser.h"
 
-#include "description/hex.h"
 #include "description/names.h"
 
 #include <array>
@@ -459,9 +458,7 @@ Set Parser::parseSet()
     }
 }
 
-// The hot path of reading a form that holds its pictures inline: megabytes of hex. One allocation
-// sized from the text; whole blocks of digits sixteen at a time (description/hex.h), and a table
-// lookup per character for everything else.
+// Digit pairs, a table lookup per character; a pair is never split by a blank or a line break.
 Binary Parser::parseBinary()
 {
     const auto begin = pos_ + 1;
@@ -469,38 +466,24 @@ Binary Parser::parseBinary()
     if (close == std::string_view::npos)
         fail(line_, "unterminated binary data: no closing '}'");
 
-    Binary data((close - begin) / 2);
-    auto* out = data.data();
-    const auto* p = reinterpret_cast<const unsigned char*>(text_.data()) + begin;
-    const auto* const end = reinterpret_cast<const unsigned char*>(text_.data()) + close;
-    while (p != end) {
-        const auto high = hexMeanings[*p];
+    Binary data;
+    data.reserve((close - begin) / 2);
+    for (auto at = begin; at != close; ++at) {
+        const auto high = hexMeanings[static_cast<unsigned char>(text_[at])];
         if (high < 16) {
-            // p is at the first digit of a pair, so blocks from here are whole pairs.
-            if (const auto digits = decodeHexBlocks(p, static_cast<std::size_t>(end - p), out)) {
-                p += digits;
-                out += digits / 2;
-                continue;
-            }
-            const auto low = p + 1 != end ? hexMeanings[p[1]] : blank;
+            const auto low = at + 1 != close ? hexMeanings[static_cast<unsigned char>(text_[at + 1])] : blank;
             if (low == notHex)
-                fail(line_, describeChar(static_cast<char>(p[1])) + " is not a hex digit");
+                fail(line_, describeChar(text_[at + 1]) + " is not a hex digit");
             if (low >= 16)
                 fail(line_, "odd number of hex digits in binary data");
-            *out++ = static_cast<std::uint8_t>(high << 4 | low);
-            p += 2;
+            data.push_back(static_cast<std::uint8_t>(high << 4 | low));
+            ++at;
         } else if (high == newline) {
             ++line_;
-            ++p;
-        } else if (high == blank) {
-            ++p;
-            while (p != end && hexMeanings[*p] == blank)
-                ++p;
-        } else {
-            fail(line_, describeChar(static_cast<char>(*p)) + " is not a hex digit");
+        } else if (high != blank) {
+            fail(line_, describeChar(text_[at]) + " is not a hex digit");
         }
     }
-    data.resize(static_cast<std::size_t>(out - data.data()));
     pos_ = close + 1;
     return data;
 }

@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     }
     int value = 0;
     for (const auto& cases : {valuesOfIntegers(), valuesOfStrings(), valuesOfIdentifiers(), valuesOfSets(),
-                              valuesOfBinaryData(), valuesOfBinaryDataInRuns()}) {
+                              valuesOfBinaryData()}) {
         for (const ValueCase& c : cases) {
             write(description / ("value-" + std::to_string(++value) + ".dfm"), holding(c.text));
         }
