@@ -458,7 +458,8 @@ Set Parser::parseSet()
     }
 }
 
-// Digit pairs, a table lookup per character; a pair is never split by a blank or a line break.
+// Digit pairs, a table lookup per character; a pair is never split by a blank or a line break. Plain
+// pointers and one allocation sized from the text, which keep it quick in an unoptimised fuzzing build.
 Binary Parser::parseBinary()
 {
     const auto begin = pos_ + 1;
@@ -466,24 +467,27 @@ Binary Parser::parseBinary()
     if (close == std::string_view::npos)
         fail(line_, "unterminated binary data: no closing '}'");
 
-    Binary data;
-    data.reserve((close - begin) / 2);
-    for (auto at = begin; at != close; ++at) {
-        const auto high = hexMeanings[static_cast<unsigned char>(text_[at])];
+    Binary data((close - begin) / 2);
+    auto* out = data.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(text_.data()) + begin;
+    const auto* const end = reinterpret_cast<const unsigned char*>(text_.data()) + close;
+    for (; p != end; ++p) {
+        const auto high = hexMeanings[*p];
         if (high < 16) {
-            const auto low = at + 1 != close ? hexMeanings[static_cast<unsigned char>(text_[at + 1])] : blank;
+            const auto low = p + 1 != end ? hexMeanings[p[1]] : blank;
             if (low == notHex)
-                fail(line_, describeChar(text_[at + 1]) + " is not a hex digit");
+                fail(line_, describeChar(static_cast<char>(p[1])) + " is not a hex digit");
             if (low >= 16)
                 fail(line_, "odd number of hex digits in binary data");
-            data.push_back(static_cast<std::uint8_t>(high << 4 | low));
-            ++at;
+            *out++ = static_cast<std::uint8_t>(high << 4 | low);
+            ++p;
         } else if (high == newline) {
             ++line_;
         } else if (high != blank) {
-            fail(line_, describeChar(text_[at]) + " is not a hex digit");
+            fail(line_, describeChar(static_cast<char>(*p)) + " is not a hex digit");
         }
     }
+    data.resize(static_cast<std::size_t>(out - data.data()));
     pos_ = close + 1;
     return data;
 }
