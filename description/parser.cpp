@@ -1,6 +1,5 @@
 #include "description/parser.h"
 
-#include "description/hex.h"
 #include "description/names.h"
 
 #include <array>
@@ -459,9 +458,8 @@ Set Parser::parseSet()
     }
 }
 
-// The hot path of reading a form that holds its pictures inline: megabytes of hex. One allocation
-// sized from the text; whole blocks of digits sixteen at a time (description/hex.h), and a table
-// lookup per character for everything else.
+// Digit pairs, a table lookup per character; a pair is never split by a blank or a line break. Plain
+// pointers and one allocation sized from the text, which keep it quick in an unoptimised fuzzing build.
 Binary Parser::parseBinary()
 {
     const auto begin = pos_ + 1;
@@ -473,30 +471,19 @@ Binary Parser::parseBinary()
     auto* out = data.data();
     const auto* p = reinterpret_cast<const unsigned char*>(text_.data()) + begin;
     const auto* const end = reinterpret_cast<const unsigned char*>(text_.data()) + close;
-    while (p != end) {
+    for (; p != end; ++p) {
         const auto high = hexMeanings[*p];
         if (high < 16) {
-            // p is at the first digit of a pair, so blocks from here are whole pairs.
-            if (const auto digits = decodeHexBlocks(p, static_cast<std::size_t>(end - p), out)) {
-                p += digits;
-                out += digits / 2;
-                continue;
-            }
             const auto low = p + 1 != end ? hexMeanings[p[1]] : blank;
             if (low == notHex)
                 fail(line_, describeChar(static_cast<char>(p[1])) + " is not a hex digit");
             if (low >= 16)
                 fail(line_, "odd number of hex digits in binary data");
             *out++ = static_cast<std::uint8_t>(high << 4 | low);
-            p += 2;
+            ++p;
         } else if (high == newline) {
             ++line_;
-            ++p;
-        } else if (high == blank) {
-            ++p;
-            while (p != end && hexMeanings[*p] == blank)
-                ++p;
-        } else {
+        } else if (high != blank) {
             fail(line_, describeChar(static_cast<char>(*p)) + " is not a hex digit");
         }
     }

@@ -23,7 +23,7 @@ fuzz_inputs() {
             options+=(-max_len=524288) # the stored pictures (523,190 bytes) fit whole
             ;;
         description)
-            seeds+=("$tables/description" "$(mainFormSeed "$build")")
+            seeds+=("$tables/description")
             options+=(-max_len=65536 -dict=fuzz/description.dict)
             ;;
         picture_data)
@@ -34,21 +34,4 @@ fuzz_inputs() {
             options+=(-max_len=65536 -dict=fuzz/description.dict)
             ;;
     esac
-}
-
-# The main form's description with a small picture held inline, in the hex form of Picture.Data
-# (class name TBitmap, byte count, BMP file), in place of each embedded file it names, so that its
-# mutations stay quick. Prints the folder that holds it.
-mainFormSeed() {
-    local build=$1
-    local bmp=tests/regressions/bmp/accepted/3x2-top-down.bmp
-    local size data
-    size=$(stat -c %s "$bmp")
-    data=$(printf '07%s%02X%02X%02X%02X%s' "$(printf TBitmap | od -An -v -tx1 | tr -d ' \n')" \
-        $((size & 255)) $((size >> 8 & 255)) $((size >> 16 & 255)) $((size >> 24 & 255)) \
-        "$(od -An -v -tx1 "$bmp" | tr -d ' \n')")
-    local form=$build/seeds/form/description
-    mkdir -p "$form"
-    sed -E "s|Picture\.EmbeddedFile = '[^']*'|Picture.Data = {${data^^}}|" Unit1.dfm >"$form/Unit1.dfm"
-    echo "$form"
 }

@@ -1,8 +1,8 @@
 // Writes the reader tests' table cases as the fuzzers' seeds, so that each case is stated once:
 //   make_seeds DIR
 // DIR/bmp/ gets every malformed BMP file, DIR/description/ every broken description, every value held
-// by an object, and objects nested as deep as allowed and one level deeper; DIR/form/ every
-// description of the test form that the loader refuses.
+// by an object, objects nested as deep as allowed and one level deeper, and the main form's description
+// with its pictures inline; DIR/form/ every description of the test form that the loader refuses.
 #include "tests/description/broken_descriptions.h"
 #include "tests/description/value_cases.h"
 #include "tests/pictures/bmp_refusals.h"
@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +43,22 @@ std::string fileName(std::string_view name, std::string_view extension)
         result += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
     }
     return result + std::string(extension);
+}
+
+// The main form's description with a small picture held inline as Picture.Data in place of each
+// embedded file it names, so that the description fuzzer's mutations of it stay quick.
+std::string mainFormWithInlinePictures()
+{
+    std::ifstream file(BLACKWHITE_MAIN_FORM, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error(std::string("cannot read ") + BLACKWHITE_MAIN_FORM);
+    }
+    const std::string form{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::regex embeddedFile("Picture\\.EmbeddedFile = '[^']*'");
+    // Hex digits and braces, nothing that regex_replace reads as a reference to the match.
+    const std::string inlinePicture =
+        "Picture.Data = " + platform::testing::pictureData("TBitmap", platform::testing::twoPixelBmp());
+    return std::regex_replace(form, embeddedFile, inlinePicture);
 }
 
 } // namespace
@@ -73,13 +91,14 @@ int main(int argc, char** argv)
     }
     int value = 0;
     for (const auto& cases : {valuesOfIntegers(), valuesOfStrings(), valuesOfIdentifiers(), valuesOfSets(),
-                              valuesOfBinaryData(), valuesOfBinaryDataInRuns()}) {
+                              valuesOfBinaryData()}) {
         for (const ValueCase& c : cases) {
             write(description / ("value-" + std::to_string(++value) + ".dfm"), holding(c.text));
         }
     }
     write(description / "nested-to-the-limit.dfm", nestedObjects(description::maxDepth));
     write(description / "nested-beyond-the-limit.dfm", nestedObjects(description::maxDepth + 1));
+    write(description / "main-form.dfm", mainFormWithInlinePictures());
 
     for (const auto& c : platform::testing::brokenForms()) {
         write(form / fileName(c.name, ".dfm"), c.description);

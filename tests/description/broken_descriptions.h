@@ -192,14 +192,7 @@ inline std::vector<BrokenCase> brokenBinaryData()
                        "'G' is not a hex digit"},
             BrokenCase{"not hex, first of a pair", inObject("  Data = {\n    00 zz\n  }"), 3,
                        "'z' is not a hex digit"},
-            BrokenCase{"a nested brace", inObject("  Data = { 00 { 11 } }"), 2, "'{' is not a hex digit"},
-            BrokenCase{"odd digit after a run", inObject("  Data = {0123456789ABCDEF0}"), 2,
-                       "odd number of hex digits"},
-            BrokenCase{"pair split inside a run", inObject("  Data = {0123456 789ABCDEF0}"), 2,
-                       "odd number of hex digits"},
-            BrokenCase{"not hex in a run on a later line",
-                       inObject("  Data = {\n0123456789ABCDEF\n0123456789ABCDEx\n}"), 4,
-                       "'x' is not a hex digit"}};
+            BrokenCase{"a nested brace", inObject("  Data = { 00 { 11 } }"), 2, "'{' is not a hex digit"}};
 }
 
 inline std::vector<BrokenCase> brokenDeepBrackets()

@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Sets, BrokenDescription, ::testing::ValuesIn(brokenSets
 
 INSTANTIATE_TEST_SUITE_P(BinaryData, BrokenDescription, ::testing::ValuesIn(brokenBinaryData()));
 
-// Runs of digits are read sixteen at a time: a character next to the digits' ranges, at any place in
-// such a run, is named as pair-by-pair reading names it.
+// A character next to the digits' ranges, or one that is not text, as the first or the second digit
+// of a pair anywhere in a run, is refused by name.
 TEST(DescriptionBinaryData, NamesANonDigitAnywhereInARun)
 {
     const std::string digits = "0123456789abcdefABCDEF0123456789";

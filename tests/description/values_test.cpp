@@ -11,7 +11,6 @@ namespace {
 using testing::holding;
 using testing::ValueCase;
 using testing::valuesOfBinaryData;
-using testing::valuesOfBinaryDataInRuns;
 using testing::valuesOfIdentifiers;
 using testing::valuesOfIntegers;
 using testing::valuesOfSets;
@@ -37,9 +36,6 @@ INSTANTIATE_TEST_SUITE_P(Identifiers, DescriptionValue, ::testing::ValuesIn(valu
 INSTANTIATE_TEST_SUITE_P(Sets, DescriptionValue, ::testing::ValuesIn(valuesOfSets()));
 
 INSTANTIATE_TEST_SUITE_P(BinaryData, DescriptionValue, ::testing::ValuesIn(valuesOfBinaryData()));
-
-// Runs of sixteen digits or more read sixteen at a time; these must read as pair by pair would.
-INSTANTIATE_TEST_SUITE_P(BinaryDataInRuns, DescriptionValue, ::testing::ValuesIn(valuesOfBinaryDataInRuns()));
 
 } // namespace
 } // namespace description
