@@ -49,6 +49,6 @@ mainFormSeed() {
         "$(od -An -v -tx1 "$bmp" | tr -d ' \n')")
     local form=$build/seeds/form/description
     mkdir -p "$form"
-    sed -E "s|Picture\.EmbeddedFile = '[^']*'|Picture.Data = {${data^^}}|" Unit1.dfm >"$form/Unit1.dfm"
+    sed -E "s|Picture\.EmbeddedFile = '[^']*'|Picture.Data = {${data^^}}|" unit1/Unit1.dfm >"$form/Unit1.dfm"
     echo "$form"
 }

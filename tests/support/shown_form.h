@@ -3,9 +3,9 @@
 // A main form made by the application object from the program's own description, shown and
 // activated: what the program has on screen once it has started.
 
-#include "Unit1.h"
 #include "platform/application.h"
 #include "tests/support/message_boxes.h"
+#include "unit1/Unit1.h"
 
 #include <QApplication>
 #include <QCoreApplication>
