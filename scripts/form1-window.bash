@@ -78,9 +78,8 @@ client_shows() {
 wait_for_client() {
     local seconds=$1 right=$4 scroll=$5 shot=$6
     shift
-    wait_until --while "$form1_pid" "$seconds" \
-        "the client area to show the $right picture on the right, scrolled to the $scroll" client_shows "$@" &&
-        return 0
+    local what="the client area to show the $right picture on the right, scrolled to the $scroll"
+    wait_until --while "$form1_pid" "$seconds" "$what" client_shows "$@" && return 0
     cat "${shot%.png}.txt" >&2
     echo "the last screenshot: $shot" >&2
     return 1
