@@ -1,5 +1,5 @@
-#include "Unit1.h"
 #include "platform/application.h"
+#include "unit1/Unit1.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,11 +1,11 @@
 // The main form: creating it from its built-in description, and one press of its button.
 
-#include "Unit1.h"
 #include "pictures/blackwhite.h"
 #include "platform/application.h"
 #include "platform/loader.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/stored_pictures.h"
+#include "unit1/Unit1.h"
 
 #include <QCoreApplication>
 #include <algorithm>

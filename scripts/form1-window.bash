@@ -1,12 +1,29 @@
-# The one way the scripts that drive the program's window from outside start it, press its button and
-# close it, on an X display with a window manager. Sourced by them; they run with set -euo pipefail.
+#!/usr/bin/env bash
+# The one way the scripts drive the program's window from outside: start it, press its button, see
+# what it shows and close it, on an X display with a window manager (scripts/with-xvfb gives one).
 #
+# Sourced, it gives the window tests these functions; they run with set -euo pipefail:
 #   start_form1 SECONDS COMMAND [ARG...]   starts the program and activates its window Form1
 #   press_button1 space|enter|click [X Y]  presses Button1 with real input (a click at X Y of the client)
+#   wait_for_client SECONDS CLIENT_CHECK SOURCE.bmp white|converted button|top SHOT.png
+#                                          waits for the client area to show that picture on the right,
+#                                          scrolled so; sets button_x and button_y
 #   close_form1 [SECONDS]                  Alt+F4, then the program's exit status
-#
 # The program's process and window are in form1_pid and form1_window. A script that stops early (a
 # failed check) leaves no program behind: end_form1 runs on exit; a script with a trap of its own calls it.
+#
+# Run, it walks the window once, from its start to Alt+F4, pressing Button1 with a real Space key:
+#   form1-window.bash capture PROGRAM DIRECTORY
+#       saves a screenshot of the window, frame included, before and after the press in DIRECTORY and
+#       prints their paths (./run)
+#   form1-window.bash press-once CLIENT_CHECK SOURCE.bmp DIRECTORY COMMAND [ARG...]
+#       runs COMMAND, which starts the program, checks the client area before and after the press with
+#       CLIENT_CHECK (tests/window's checker; the screenshots and its findings stay in DIRECTORY) and
+#       exits with the command's status. Each step may take two minutes, for a program slowed down
+#       many times over, as under valgrind (scripts/valgrind).
+
+# shellcheck source=scripts/wait-until.bash
+. "$(dirname "${BASH_SOURCE[0]}")/wait-until.bash"
 
 form1_pid=
 form1_window=
@@ -16,16 +33,20 @@ end_form1() {
 }
 trap end_form1 EXIT
 
-# Starts COMMAND in the background, waits up to SECONDS for its mapped window titled exactly "Form1"
-# and activates it, through XTEST, so that real input goes there. Returns 1 if no such window appeared.
+# Sets form1_window to the program's mapped window titled exactly "Form1", if there is one yet.
+form1_mapped() {
+    form1_window=$(xdotool search --onlyvisible --all --pid "$form1_pid" --name '^Form1$' | head -n1)
+    [ -n "$form1_window" ]
+}
+
+# Starts COMMAND in the background, waits up to SECONDS for its window and activates it, through XTEST,
+# so that real input goes there. Returns 1 if no such window appeared.
 start_form1() {
     local seconds=$1
     shift
     "$@" &
     form1_pid=$!
-    form1_window=$(timeout "$seconds" xdotool search --sync --onlyvisible --all --pid "$form1_pid" --name '^Form1$' |
-        head -n1) || true
-    [ -n "$form1_window" ] || return 1
+    wait_until --while "$form1_pid" "$seconds" "a mapped window titled Form1" form1_mapped || return 1
     xdotool windowactivate --sync "$form1_window"
 }
 
@@ -43,22 +64,116 @@ press_button1() {
     esac
 }
 
+# One screenshot of the client area to SHOT, judged by the checker, whose findings go beside it.
+client_shows() {
+    local client_check=$1 source_bmp=$2 right=$3 scroll=$4 shot=$5 centre
+    # shellcheck disable=SC2034 # button_x and button_y are the caller's
+    import -window "$form1_window" "$shot" &&
+        centre=$("$client_check" "$shot" "$source_bmp" "$right" "$scroll" 2>"${shot%.png}.txt") &&
+        read -r _ button_x button_y <<<"$centre"
+}
+
+# The program repaints a moment after each input, and much later under valgrind: screenshots until
+# the checker accepts one. Shows the last one's findings if none was.
+wait_for_client() {
+    local seconds=$1 right=$4 scroll=$5 shot=$6
+    shift
+    local what="the client area to show the $right picture on the right, scrolled to the $scroll"
+    wait_until --while "$form1_pid" "$seconds" "$what" client_shows "$@" && return 0
+    cat "${shot%.png}.txt" >&2
+    echo "the last screenshot: $shot" >&2
+    return 1
+}
+
+process_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
 # Closes the active window with Alt+F4, as a user would, and waits up to SECONDS (10 unless given) for
 # the program to end. Returns its exit status, or 124 (after killing it) if it did not end.
 close_form1() {
     local seconds=${1:-10} pid=$form1_pid status=0
     xdotool key alt+F4
-    for _ in $(seq $((seconds * 10))); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    form1_pid=
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "error: the program still runs $seconds s after Alt+F4" >&2
+    if ! wait_until "$seconds" "the program to end after Alt+F4" process_ended "$pid"; then
         kill "$pid"
         wait "$pid" || true
+        form1_pid=
         return 124
     fi
+    form1_pid=
     wait "$pid" || status=$?
     return "$status"
 }
+
+# Sourced, the file ends here.
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+set -euo pipefail
+
+usage() {
+    echo "usage: $0 capture PROGRAM DIRECTORY" >&2
+    echo "       $0 press-once CLIENT_CHECK SOURCE.bmp DIRECTORY COMMAND [ARG...]" >&2
+    exit 2
+}
+
+# Saves the window to FILE once two screenshots in a row agree and differ from UNLIKE (if given): the
+# window has then finished repainting.
+window_settled() {
+    local file=$1 unlike=${2:-} previous=$scratch/previous.png current=$scratch/current.png
+    # Without time stamps, equal pixels give equal files.
+    import -window "$form1_window" -frame -define png:exclude-chunks=date,time "$current" || return 1
+    if [ -f "$previous" ] && cmp -s "$current" "$previous" && ! { [ -n "$unlike" ] && cmp -s "$current" "$unlike"; }; then
+        mv "$current" "$file"
+        return 0
+    fi
+    mv "$current" "$previous"
+    return 1
+}
+
+capture_settled() {
+    rm -f "$scratch/previous.png"
+    wait_until 10 "the window to settle${2:+ into a new picture}" window_settled "$@"
+}
+
+case ${1:-} in
+capture)
+    (($# == 3)) || usage
+    program=$2
+    directory=$3
+    mkdir -p "$directory"
+    before=$directory/before.png
+    after=$directory/after.png
+    scratch=$(mktemp -d)
+    trap 'end_form1; rm -rf "$scratch"' EXIT
+
+    start_form1 20 "$program"
+    capture_settled "$before"
+    press_button1 space
+    capture_settled "$after" "$before"
+    status=0
+    close_form1 || status=$?
+    if ((status != 0)); then
+        echo "error: the program ended with exit code $status" >&2
+        exit 1
+    fi
+    echo "Before the press: $before"
+    echo "After the press:  $after"
+    ;;
+press-once)
+    (($# >= 5)) || usage
+    client_check=$2
+    source_bmp=$3
+    directory=$4
+    shift 4
+    readonly patience=120 # seconds for each step
+    mkdir -p "$directory"
+
+    start_form1 "$patience" "$@"
+    wait_for_client "$patience" "$client_check" "$source_bmp" white button "$directory/white.png"
+    press_button1 space
+    wait_for_client "$patience" "$client_check" "$source_bmp" converted button "$directory/converted.png"
+    status=0
+    close_form1 "$patience" || status=$?
+    exit "$status"
+    ;;
+*) usage ;;
+esac

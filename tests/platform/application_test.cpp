@@ -1,9 +1,9 @@
 // The application object: its title, creating forms, and running until the main form closes.
 
-#include "Unit1.h"
 #include "platform/application.h"
-#include "tests/support/message_boxes.h"
 #include "tests/platform/test_forms.h"
+#include "tests/support/message_boxes.h"
+#include "unit1/Unit1.h"
 
 #include <QGuiApplication>
 #include <QPointer>

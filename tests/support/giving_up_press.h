@@ -4,9 +4,9 @@
 // program's conversion through the same canvases, whose writer gives up after a number of pixels by
 // throwing, as drawing on a platform could part-way through a picture.
 
-#include "Unit1.h"
 #include "pictures/blackwhite.h"
 #include "platform/application.h"
+#include "unit1/Unit1.h"
 
 #include <QObject>
 #include <stdexcept>

@@ -5,9 +5,9 @@
 // Application makes it, as the program's, and it is deleted again with the test, so that the next
 // test's is the main form too.
 
-#include "Unit1.h"
 #include "platform/application.h"
 #include "tests/support/message_boxes.h"
+#include "unit1/Unit1.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "unit1/Unit1.h"
 
 #include "pictures/blackwhite.h"
 
