@@ -32,6 +32,9 @@ void TPicture::loadData(const QByteArray& data)
 
 void TPicture::loadEmbeddedFile(const QString& name)
 {
-    Bitmap->assign(platform::decodeEmbeddedBmp(name.toStdString()));
+    // Viewed, not copied into a std::string: Qt would build that in libstdc++'s own code, whose pages
+    // nothing else at start-up touches (64 KiB more resident memory).
+    const QByteArray utf8 = name.toUtf8();
+    Bitmap->assign(platform::decodeEmbeddedBmp({utf8.constData(), static_cast<std::size_t>(utf8.size())}));
     embeddedFile_ = name;
 }

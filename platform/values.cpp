@@ -131,7 +131,8 @@ TNotifyEvent toEvent(const Value& value, LoadContext& context)
     bool named = false;
     for (int index = context.firstHandlerMethod; index < formClass.methodCount(); ++index) {
         const QMetaMethod method = formClass.method(index);
-        if (description::sameName(method.name().toStdString(), name)) {
+        const QByteArray methodName = method.name();
+        if (description::sameName({methodName.constData(), static_cast<std::size_t>(methodName.size())}, name)) {
             if (isHandler(method)) {
                 return TNotifyEvent(context.form, index, context.handlerHost);
             }
@@ -151,30 +152,32 @@ struct Conversion
     QVariant (*convert)(const Value& value, LoadContext& context);
 };
 
-template <class T, T (*convert)(const Value&, LoadContext&)> Conversion conversion()
+template <class T, T (*convert)(const Value&, LoadContext&)> constexpr Conversion conversion()
 {
     return {QMetaType::fromType<T>(),
             [](const Value& value, LoadContext& context) { return QVariant::fromValue(convert(value, context)); }};
 }
 
+// Made when the program is loaded, so that no first use waits for it.
+constexpr std::array kConversions{
+    conversion<bool, toBoolean>(),
+    conversion<QString, toString>(),
+    conversion<QByteArray, toBytes>(),
+    conversion<Coordinate, toBounded<Coordinate>>(),
+    conversion<Extent, toBounded<Extent>>(),
+    conversion<FontHeight, toBounded<FontHeight>>(),
+    conversion<Resolution, toBounded<Resolution>>(),
+    conversion<LineHeight, toBounded<LineHeight>>(),
+    conversion<TColor, toColor>(),
+    conversion<TFontCharset, toCharset>(),
+    conversion<TFontStyles, toFontStyles>(),
+    conversion<TNotifyEvent, toEvent>(),
+};
+
 } // namespace
 
 std::optional<QVariant> toPropertyValue(QMetaType type, const Value& value, LoadContext& context)
 {
-    static const std::array kConversions{
-        conversion<bool, toBoolean>(),
-        conversion<QString, toString>(),
-        conversion<QByteArray, toBytes>(),
-        conversion<Coordinate, toBounded<Coordinate>>(),
-        conversion<Extent, toBounded<Extent>>(),
-        conversion<FontHeight, toBounded<FontHeight>>(),
-        conversion<Resolution, toBounded<Resolution>>(),
-        conversion<LineHeight, toBounded<LineHeight>>(),
-        conversion<TColor, toColor>(),
-        conversion<TFontCharset, toCharset>(),
-        conversion<TFontStyles, toFontStyles>(),
-        conversion<TNotifyEvent, toEvent>(),
-    };
     for (const Conversion& known : kConversions) {
         if (known.type == type) {
             return known.convert(value, context);
