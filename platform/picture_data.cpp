@@ -68,7 +68,9 @@ pictures::Picture decodePictureData(std::span<const std::uint8_t> data)
 std::vector<std::uint8_t> encodePictureData(const pictures::Picture& picture)
 {
     const std::vector<std::uint8_t> bmp = pictures::writeBmp(picture);
-    std::vector<std::uint8_t> data{static_cast<std::uint8_t>(kBitmapClass.size())};
+    std::vector<std::uint8_t> data;
+    data.reserve(1 + kBitmapClass.size() + kCountSize + bmp.size());
+    data.push_back(static_cast<std::uint8_t>(kBitmapClass.size()));
     data.insert(data.end(), kBitmapClass.begin(), kBitmapClass.end());
     for (std::size_t i = 0; i < kCountSize; ++i) {
         data.push_back(static_cast<std::uint8_t>(bmp.size() >> (8 * i)));
