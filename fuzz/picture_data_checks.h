@@ -13,11 +13,15 @@
 
 namespace reader_checks {
 
-// Read into a picture, or refused with a std::runtime_error naming the problem.
+// Read into a picture that reads back the same once written in the same form, or refused with a
+// std::runtime_error naming the problem.
 inline Outcome checkPictureData(std::span<const std::uint8_t> data)
 {
     try {
-        platform::decodePictureData(data);
+        const pictures::Picture picture = platform::decodePictureData(data);
+        if (platform::decodePictureData(platform::encodePictureData(picture)) != picture) {
+            throw BrokenPromise("picture data written back reads as another picture");
+        }
     } catch (const std::runtime_error& error) {
         if (std::string_view(error.what()).empty()) {
             throw BrokenPromise("picture data refused without a message");
