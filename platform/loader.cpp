@@ -24,11 +24,22 @@ using description::sameName;
 // The properties a description names are those the component library declares, in the description's
 // own spelling (Left, Caption, OnClick); Qt's own, whose names all begin in lower case (width, font),
 // are no part of it.
+bool isDescriptionProperty(const QMetaProperty& property)
+{
+    return std::isupper(static_cast<unsigned char>(*property.name())) != 0;
+}
+
 std::optional<QMetaProperty> findProperty(const QMetaObject& objectClass, std::string_view name)
 {
+    // Spelt as declared, as descriptions nearly always are, it is found by Qt's own lookup, which need
+    // not look at each of the class's properties in turn.
+    if (const int index = objectClass.indexOfProperty(std::string(name).c_str());
+        index >= 0 && isDescriptionProperty(objectClass.property(index))) {
+        return objectClass.property(index);
+    }
     for (int index = 0; index < objectClass.propertyCount(); ++index) {
         const QMetaProperty property = objectClass.property(index);
-        if (std::isupper(static_cast<unsigned char>(*property.name())) != 0 && sameName(property.name(), name)) {
+        if (isDescriptionProperty(property) && sameName(property.name(), name)) {
             return property;
         }
     }
