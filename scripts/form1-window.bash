@@ -89,10 +89,11 @@ process_ended() {
     ! kill -0 "$1" 2>/dev/null
 }
 
-# Closes the active window with Alt+F4, as a user would, and waits up to SECONDS (10 unless given) for
-# the program to end. Returns its exit status, or 124 (after killing it) if it did not end.
+# Closes the active window with Alt+F4, as a user would, and waits up to SECONDS (60 unless given) for
+# the program to end: built with the sanitizers, it looks for leaks as it ends, which on a loaded machine
+# has taken more than 10. Returns its exit status, or 124 (after killing it) if it did not end.
 close_form1() {
-    local seconds=${1:-10} pid=$form1_pid status=0
+    local seconds=${1:-60} pid=$form1_pid status=0
     xdotool key alt+F4
     if ! wait_until "$seconds" "the program to end after Alt+F4" process_ended "$pid"; then
         kill "$pid"
