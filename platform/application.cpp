@@ -11,10 +11,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
-#include <utility>
 
 TApplication* Application = nullptr;
 
@@ -54,8 +52,9 @@ TApplication::TApplication() : title_(platform::titleForProgramFile(runningProgr
 
 TApplication::~TApplication()
 {
-    // Deleted from a list of their own: each form takes itself out of forms_ as it goes.
-    const std::vector<std::unique_ptr<TForm>> forms = std::exchange(forms_, {});
+    for (const QPointer<TForm>& form : forms_) {
+        delete form.data();
+    }
 }
 
 void TApplication::Initialize()
@@ -73,34 +72,22 @@ void TApplication::Initialize()
 
 TForm* TApplication::createForm(std::unique_ptr<TForm> (*make)())
 {
+    TForm* created = nullptr;
     try {
         std::unique_ptr<TForm> form = make();
         platform::loadFormDescription(*form, *this);
-        forms_.push_back(std::move(form));
+        std::erase_if(forms_, [](const QPointer<TForm>& held) { return held.isNull(); });
+        forms_.emplace_back(form.get());
+        created = form.release();
     } catch (...) {
         createFormFailed_ = true;
         HandleException();
         return nullptr;
     }
-    TForm* created = forms_.back().get();
-    if (mainForm_ == nullptr) {
+    if (mainForm_.isNull()) {
         mainForm_ = created;
     }
-    // Known by the pointer it was made as: once destroyed is emitted, only the QWidget of it is left.
-    QObject::connect(created, &QObject::destroyed, [this, created] { forget(created); });
     return created;
-}
-
-void TApplication::forget(const TForm* form) noexcept
-{
-    const auto held = std::ranges::find_if(forms_, [form](const auto& owned) { return owned.get() == form; });
-    if (held != forms_.end()) {
-        static_cast<void>(held->release()); // being deleted already
-        forms_.erase(held);
-    }
-    if (mainForm_ == form) {
-        mainForm_ = nullptr;
-    }
 }
 
 int TApplication::Run()

@@ -3,6 +3,7 @@
 #include "platform/events.h"
 #include "platform/form.h"
 
+#include <QPointer>
 #include <QString>
 #include <concepts>
 #include <exception>
@@ -58,11 +59,11 @@ public:
 
 private:
     TForm* createForm(std::unique_ptr<TForm> (*make)());
-    void forget(const TForm* form) noexcept;
 
     QString title_;
-    std::vector<std::unique_ptr<TForm>> forms_;
-    TForm* mainForm_ = nullptr;
+    // Guarded: a form that whoever holds it deletes is null here, and not deleted again.
+    std::vector<QPointer<TForm>> forms_;
+    QPointer<TForm> mainForm_;
     bool createFormFailed_ = false;
 };
 
