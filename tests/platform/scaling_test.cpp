@@ -5,6 +5,7 @@
 // the window at its stored place and outer size in device pixels.
 
 #include "platform/loader.h"
+#include "tests/platform/broken_forms.h"
 #include "tests/platform/test_forms.h"
 #include "tests/support/shown_form.h"
 #include "tests/support/shown_picture.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -95,18 +97,8 @@ TEST(Scaling, TakesTheDefaultFontAndTextHeightAsAPair)
 {
     const auto buttonOf = [](const std::string& form) {
         TTestForm loaded;
-        platform::loadFormDescription(loaded,
-                                      "object TestForm: TTestForm\n" + form +
-                                          "  object Image1: TImage\n"
-                                          "  end\n"
-                                          "  object Button1: TButton\n"
-                                          "    Left = 448\n"
-                                          "    Top = 544\n"
-                                          "    Width = 105\n"
-                                          "    Height = 41\n"
-                                          "  end\n"
-                                          "end\n",
-                                      *Application);
+        const std::string button = "    Left = 448\n    Top = 544\n    Width = 105\n    Height = 41\n";
+        platform::loadFormDescription(loaded, platform::testing::describe(form, "", button), *Application);
         return std::pair{loaded.Button1->geometry(), loaded.TextHeight()};
     };
     EXPECT_EQ(buttonOf(""), buttonOf("  Font.Height = -11\n  TextHeight = 13\n"));

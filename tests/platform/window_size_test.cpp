@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "platform/loader.h"
+#include "tests/platform/broken_forms.h"
 #include "tests/platform/test_forms.h"
 #include "tests/support/qt_printing.h"
 
@@ -11,6 +12,8 @@
 #include <string>
 
 namespace {
+
+using platform::testing::describe;
 
 // Shown and framed by the window manager, and left time to settle.
 void show(TTestForm& form)
@@ -21,20 +24,10 @@ void show(TTestForm& form)
     QTest::qWait(200);
 }
 
-std::string describing(const char* sides)
-{
-    return std::string("object TestForm: TTestForm\n") + sides +
-           "  object Image1: TImage\n"
-           "  end\n"
-           "  object Button1: TButton\n"
-           "  end\n"
-           "end\n";
-}
-
 TEST(WindowSize, IsTheOuterSizeTheDescriptionGives)
 {
     TTestForm form;
-    platform::loadFormDescription(form, describing("  Width = 300\n  Height = 200\n"), *Application);
+    platform::loadFormDescription(form, describe("  Width = 300\n  Height = 200\n", "", ""), *Application);
     show(form);
     EXPECT_EQ(form.frameGeometry().size(), QSize(300, 200));
 }
@@ -48,7 +41,7 @@ TEST(WindowSize, KeepsQtsDefaultForEachSideNotNamed)
                                           {"  Height = 200\n", QSize(made.width(), 200)}}) {
         SCOPED_TRACE(sides);
         TTestForm form;
-        platform::loadFormDescription(form, describing(sides), *Application);
+        platform::loadFormDescription(form, describe(sides, "", ""), *Application);
         show(form);
         EXPECT_EQ(form.frameGeometry().size(), expected);
     }
