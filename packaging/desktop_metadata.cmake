@@ -2,8 +2,8 @@
 # the running program also gives Qt as its desktop file name: that is how a desktop matches the window
 # to them. The icon keeps the program file's name.
 set(application_id ${BLACKWHITE_APPLICATION_ID})
-# Docks and taskbars show the entry's Name for the window, so it is the window's own title for the
-# installed program: its file's name, capitalised. What the program is goes beside it.
+# Docks and taskbars show the entry's Name for the program's window: the program file's name, written
+# as a name. What the program is goes beside it, for menus and software centres.
 set(application_name "Blackwhite")
 set(application_generic_name "Black-and-white converter")
 set(application_summary "Turn a grayscale picture into pure black and white")
