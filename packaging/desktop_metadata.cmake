@@ -2,8 +2,14 @@
 # the running program also gives Qt as its desktop file name: that is how a desktop matches the window
 # to them. The icon keeps the program file's name.
 set(application_id ${BLACKWHITE_APPLICATION_ID})
-set(application_name "Black and White")
+# Docks and taskbars show the entry's Name for the program's window: the program file's name, written
+# as a name. What the program is goes beside it, for menus and software centres.
+set(application_name "Blackwhite")
+set(application_generic_name "Black-and-white converter")
 set(application_summary "Turn a grayscale picture into pure black and white")
+# Who makes it, for software centres: the package's maintainers, by the stand-in domain of the id.
+set(developer_id org.example)
+string(REGEX REPLACE " <.*" "" developer_name "${CPACK_PACKAGE_CONTACT}")
 set(application_categories Graphics 2DGraphics RasterGraphics)
 set(application_keywords "black and white" monochrome threshold grayscale picture)
 
