@@ -1,6 +1,7 @@
 #include "values.h"
 
 #include "description/names.h"
+#include "description/quoting.h"
 #include "platform/bounded.h"
 #include "platform/colors.h"
 #include "platform/font.h"
@@ -14,6 +15,7 @@ namespace platform {
 
 namespace {
 
+using description::quoted;
 using description::Value;
 
 std::string kindOf(const Value& value)
@@ -58,7 +60,7 @@ T readIntegerOrName(const Value& value, int max, const std::string& kind, std::o
     if (const std::optional<T> found = named(name)) {
         return *found;
     }
-    throw std::runtime_error("unknown " + kind + " '" + name + "'");
+    throw std::runtime_error("unknown " + kind + " " + quoted(name));
 }
 
 // One function for each type a property may take.
@@ -77,7 +79,7 @@ bool toBoolean(const Value& value, LoadContext&)
     if (description::sameName(name, "False")) {
         return false;
     }
-    throw std::runtime_error("expected True or False, not '" + name + "'");
+    throw std::runtime_error("expected True or False, not " + quoted(name));
 }
 
 QString toString(const Value& value, LoadContext&)
@@ -108,7 +110,7 @@ TFontStyles toFontStyles(const Value& value, LoadContext&)
     for (const std::string& member : read<description::Set>(value, "a set of font styles").members) {
         const auto style = fontStyleNamed(member);
         if (!style) {
-            throw std::runtime_error("unknown font style '" + member + "'");
+            throw std::runtime_error("unknown font style " + quoted(member));
         }
         styles.set(*style);
     }
@@ -140,10 +142,10 @@ TNotifyEvent toEvent(const Value& value, LoadContext& context)
         }
     }
     if (named) {
-        throw std::runtime_error("method '" + name + "' of " + formClass.className() + " is not void " + name +
+        throw std::runtime_error("method " + quoted(name) + " of " + formClass.className() + " is not void " + name +
                                  "(TObject* Sender)");
     }
-    throw std::runtime_error(std::string(formClass.className()) + " has no method '" + name + "'");
+    throw std::runtime_error(std::string(formClass.className()) + " has no method " + quoted(name));
 }
 
 struct Conversion
