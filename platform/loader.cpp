@@ -89,11 +89,8 @@ void setProperty(QWidget& control, const QMetaObject& controlClass, ControlPrope
         throw unknown();
     }
     try {
-        std::optional<QVariant> value = toPropertyValue(found->metaType(), property.value, context);
-        if (!value) {
-            throw std::runtime_error(std::string("a ") + found->typeName() + " is no value a description gives");
-        }
-        write(*target, *found, *value);
+        QVariant value = toPropertyValue(found->metaType(), property.value, context);
+        write(*target, *found, value);
     } catch (const std::exception& e) {
         throw DescriptionError(property.line, property.name + ": " + e.what());
     }

@@ -8,6 +8,7 @@
 
 #include <QMetaMethod>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -178,14 +179,14 @@ constexpr std::array kConversions{
 
 } // namespace
 
-std::optional<QVariant> toPropertyValue(QMetaType type, const Value& value, LoadContext& context)
+QVariant toPropertyValue(QMetaType type, const Value& value, LoadContext& context)
 {
     for (const Conversion& known : kConversions) {
         if (known.type == type) {
             return known.convert(value, context);
         }
     }
-    return std::nullopt;
+    throw std::runtime_error(std::string("a ") + type.name() + " is no value a description gives");
 }
 
 } // namespace platform

@@ -17,7 +17,7 @@ struct BrokenCase
     const char* what;
     std::string text;
     std::size_t line;
-    const char* problem; // part of the message
+    std::string problem; // part of the message
 
     friend void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.what; }
 };
@@ -46,6 +46,14 @@ inline std::string numbered(const std::string& before, int count, const std::str
     for (int i = 0; i < count; ++i)
         items += before + std::to_string(i) + after;
     return items;
+}
+
+inline std::string repeated(const std::string& text, int count)
+{
+    std::string result;
+    for (int i = 0; i < count; ++i)
+        result += text;
+    return result;
 }
 
 // A name given twice is found however many names there are, and of two the one given again first.
@@ -84,6 +92,9 @@ inline std::vector<BrokenCase> brokenStructure()
         // A long word is quoted cut short, so that a hostile one makes a short message.
         BrokenCase{"long word cut short", "object 1" + std::string(1000, 'A') + ": TA\nend", 1,
                    "'1AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...' is not a valid object name"},
+        // Cut at the start of a character, never in one: the 40th byte begins a ü, which is left out whole.
+        BrokenCase{"long non-ASCII word cut short", "object 1" + repeated("\xC3\xBC", 100) + ": TA\nend", 1,
+                   "'1" + repeated("\xC3\xBC", 19) + "...' is not a valid object name"},
         BrokenCase{"no end", "object A: TA\n  Left = 1\n", 1, "object 'A' has no 'end'"},
         BrokenCase{"no end for the outer object", "object A: TA\n  object B: TB\n  end\n", 1,
                    "object 'A' has no 'end'"},
