@@ -1,6 +1,7 @@
 #include "description/names.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace description {
 
@@ -18,11 +19,18 @@ bool sameName(std::string_view a, std::string_view b) noexcept
     return std::ranges::equal(a, b, {}, folded, folded);
 }
 
-std::string foldedName(std::string_view name)
+// FNV-1a over the folded bytes, then mixed so that names differing only in their last digits, as
+// numbered names do, spread over all the bits.
+std::size_t foldedHash(std::string_view name) noexcept
 {
-    std::string result(name);
-    std::ranges::transform(result, result.begin(), folded);
-    return result;
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(folded(c))) * 0x100000001b3;
+    }
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccd;
+    hash ^= hash >> 33;
+    return static_cast<std::size_t>(hash);
 }
 
 } // namespace description

@@ -1,15 +1,15 @@
 #include "description/parser.h"
 
 #include "description/names.h"
+#include "description/quoting.h"
+#include "repeats.h"
 
 #include <array>
 #include <limits>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace description {
 
-DescriptionError::DescriptionError(int line, const std::string& problem)
+DescriptionError::DescriptionError(std::size_t line, const std::string& problem)
     : std::runtime_error("line " + std::to_string(line) + ": " + problem), line_(line)
 {
 }
@@ -66,19 +66,21 @@ bool isKeyword(std::string_view word)
            sameName(word, "inherited") || sameName(word, "inline");
 }
 
-// Quotes input text for a message, cut short so that a hostile megabyte-long word makes a short message.
-std::string quoted(std::string_view text)
+// A line ends in LF, CR LF or a lone CR, as editors on any system write them: the character at `i`
+// ends one unless it is the CR of a CR LF.
+bool endsLine(std::string_view text, std::size_t i)
 {
-    constexpr std::size_t longest = 40;
-    if (text.size() <= longest)
-        return "'" + std::string(text) + "'";
-    return "'" + std::string(text.substr(0, longest)) + "...'";
+    return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
 }
 
 std::string describeChar(char c)
 {
     if (c == '\n' || c == '\r')
         return "the end of the line";
+    if (c == ' ')
+        return "a space";
+    if (c == '\t')
+        return "a tab";
     if (c > ' ' && c < 0x7F)
         return "'" + std::string(1, c) + "'";
     constexpr char digits[] = "0123456789ABCDEF";
@@ -119,9 +121,10 @@ constexpr std::array<std::uint8_t, 256> hexMeanings = [] {
         meanings['a' + i] = static_cast<std::uint8_t>(10 + i);
         meanings['A' + i] = static_cast<std::uint8_t>(10 + i);
     }
-    for (unsigned char c : {' ', '\t', '\r', '\v', '\f'})
+    for (unsigned char c : {' ', '\t', '\v', '\f'})
         meanings[c] = blank;
     meanings['\n'] = newline;
+    meanings['\r'] = newline;
     return meanings;
 }();
 
@@ -131,7 +134,7 @@ int digitValue(char c)
     return meaning < 16 ? meaning : -1;
 }
 
-[[noreturn]] void fail(int line, const std::string& problem)
+[[noreturn]] void fail(std::size_t line, const std::string& problem)
 {
     throw DescriptionError(line, problem);
 }
@@ -142,15 +145,17 @@ constexpr std::uint64_t largestCharCode = 0x10FFFF;
 class Parser
 {
 public:
-    explicit Parser(std::string_view text) : text_(text) {}
+    // A byte-order mark, which some editors write, is no part of the text.
+    explicit Parser(std::string_view text) : text_(text), pos_(text.starts_with("\xEF\xBB\xBF") ? 3 : 0) {}
 
     Object parseDescription();
 
 private:
     std::string_view text_;
-    std::size_t pos_ = 0;
-    int line_ = 1;
-    std::unordered_map<std::string, int> componentLines_; // lower-case name -> line where it was given
+    std::size_t pos_;
+    // No text that fits in memory has more lines than a std::size_t counts.
+    std::size_t line_ = 1;
+    Repeats components_; // of the whole tree, the top-level object's name aside
 
     bool atEnd() const { return pos_ == text_.size(); }
     char peek() const { return text_[pos_]; }
@@ -158,14 +163,14 @@ private:
     std::string_view peekWord() const;
     std::string_view readWord();
     std::string_view readIdentifier(std::string_view expectation, std::string_view kind);
-    void expectChar(char wanted, std::string_view expectation);
+    void expectAfter(char wanted, std::string_view name);
 
     [[noreturn]] void expected(std::string_view expectation) const;
-    void refuseInheritance(std::string_view keyword, int line) const;
-    int lastTokenLine() const;
+    void refuseInheritance(std::string_view keyword, std::size_t line) const;
+    std::size_t lastTokenLine() const;
 
-    Object parseObject(int objectLine, int depth);
-    Value parseValue(std::string_view property, int propertyLine);
+    Object parseObject(std::size_t objectLine, int depth);
+    Value parseValue(std::string_view property, std::size_t propertyLine);
     std::int64_t parseInteger();
     std::uint64_t readMagnitude(std::uint64_t largest, std::string_view kind, std::size_t tokenStart);
     std::string parseString();
@@ -178,7 +183,7 @@ private:
 void Parser::skipSpace()
 {
     while (!atEnd() && isSpace(peek())) {
-        if (peek() == '\n')
+        if (endsLine(text_, pos_))
             ++line_;
         ++pos_;
     }
@@ -210,11 +215,12 @@ std::string_view Parser::readIdentifier(std::string_view expectation, std::strin
     return word;
 }
 
-void Parser::expectChar(char wanted, std::string_view expectation)
+// The character `wanted` after the name just read.
+void Parser::expectAfter(char wanted, std::string_view name)
 {
     skipSpace();
     if (atEnd() || peek() != wanted)
-        expected(expectation);
+        expected("'" + std::string(1, wanted) + "' after " + quoted(name));
     ++pos_;
 }
 
@@ -227,7 +233,7 @@ void Parser::expected(std::string_view expectation) const
     fail(line_, "expected " + std::string(expectation) + ", found " + found);
 }
 
-void Parser::refuseInheritance(std::string_view keyword, int line) const
+void Parser::refuseInheritance(std::string_view keyword, std::size_t line) const
 {
     if (sameName(keyword, "inherited"))
         fail(line, "inherited objects are not supported");
@@ -236,11 +242,11 @@ void Parser::refuseInheritance(std::string_view keyword, int line) const
 }
 
 // At the end of the text, the line of its last token, not of the empty line after a final newline.
-int Parser::lastTokenLine() const
+std::size_t Parser::lastTokenLine() const
 {
-    int line = line_;
+    std::size_t line = line_;
     for (std::size_t i = text_.size(); i > 0 && isSpace(text_[i - 1]); --i)
-        if (text_[i - 1] == '\n')
+        if (endsLine(text_, i - 1))
             --line;
     return line;
 }
@@ -250,7 +256,7 @@ Object Parser::parseDescription()
     skipSpace();
     if (atEnd())
         fail(1, "the description is empty");
-    const int line = line_;
+    const auto line = line_;
     const auto keyword = peekWord();
     if (!sameName(keyword, "object")) {
         refuseInheritance(keyword, line);
@@ -258,6 +264,9 @@ Object Parser::parseDescription()
     }
     readWord();
     auto root = parseObject(line, 1);
+    if (const auto repeat = components_.find())
+        fail(repeat->line, "component name " + quoted(repeat->name) + " used twice (first on line " +
+                               std::to_string(repeat->firstLine) + ")");
     skipSpace();
     if (!atEnd())
         fail(line_, "text after the final 'end'");
@@ -265,33 +274,34 @@ Object Parser::parseDescription()
 }
 
 // Starts just after the keyword "object"; ends just after the object's "end".
-Object Parser::parseObject(int objectLine, int depth)
+Object Parser::parseObject(std::size_t objectLine, int depth)
 {
     if (depth > maxDepth)
         fail(objectLine, "objects nested more than " + std::to_string(maxDepth) + " levels deep");
     Object object;
     object.line = objectLine;
-    object.name = readIdentifier("an object name after 'object'", "object name");
-    if (depth > 1) {
-        const auto [first, fresh] = componentLines_.emplace(foldedName(object.name), line_);
-        if (!fresh)
-            fail(line_, "component name " + quoted(object.name) + " used twice (first on line " +
-                            std::to_string(first->second) + ")");
-    }
-    expectChar(':', "':' after " + quoted(object.name));
+    const auto name = readIdentifier("an object name after 'object'", "object name");
+    object.name = name;
+    if (depth > 1)
+        components_.add(name, line_);
+    expectAfter(':', name);
     object.className = readIdentifier("a class name after ':'", "class name");
 
-    std::unordered_map<std::string, int> propertyLines; // lower-case name -> line where it was given
+    Repeats properties;
     for (;;) {
         skipSpace();
         if (atEnd())
-            fail(objectLine, "object " + quoted(object.name) + " has no 'end'");
-        const int wordLine = line_;
+            fail(objectLine, "object " + quoted(name) + " has no 'end'");
+        const auto wordLine = line_;
         const auto word = readWord();
         if (word.empty())
             expected("a property, 'object' or 'end'");
-        if (sameName(word, "end"))
+        if (sameName(word, "end")) {
+            if (const auto repeat = properties.find())
+                fail(repeat->line, "property " + quoted(repeat->name) + " given twice (first on line " +
+                                       std::to_string(repeat->firstLine) + ")");
             return object;
+        }
         if (sameName(word, "object")) {
             object.children.push_back(parseObject(wordLine, depth + 1));
             continue;
@@ -302,22 +312,19 @@ Object Parser::parseObject(int objectLine, int depth)
         if (!object.children.empty())
             fail(wordLine,
                  "property " + quoted(word) + " comes after a nested object; properties come first");
-        const auto [first, fresh] = propertyLines.emplace(foldedName(word), wordLine);
-        if (!fresh)
-            fail(wordLine, "property " + quoted(word) + " given twice (first on line " +
-                               std::to_string(first->second) + ")");
-        expectChar('=', "'=' after " + quoted(word));
+        properties.add(word, wordLine);
+        expectAfter('=', word);
         auto value = parseValue(word, wordLine);
         object.properties.push_back(Property{std::string(word), std::move(value), wordLine});
     }
 }
 
-Value Parser::parseValue(std::string_view property, int propertyLine)
+Value Parser::parseValue(std::string_view property, std::size_t propertyLine)
 {
-    const auto expectation = "a value for " + quoted(property);
+    const auto expectation = [property] { return "a value for " + quoted(property); };
     skipSpace();
     if (atEnd())
-        expected(expectation);
+        expected(expectation());
     const char c = peek();
     if (c == '\'' || c == '#')
         return parseString();
@@ -332,7 +339,7 @@ Value Parser::parseValue(std::string_view property, int propertyLine)
     if (c == '<')
         fail(line_, "collections in angle brackets are not supported");
     if (!isLetter(c))
-        expected(expectation);
+        expected(expectation());
     const auto word = readWord();
     if (isKeyword(word))
         fail(propertyLine, "property " + quoted(property) + " has no value");
@@ -370,18 +377,19 @@ std::uint64_t Parser::readMagnitude(std::uint64_t largest, std::string_view kind
     const bool hex = !atEnd() && peek() == '$';
     if (hex)
         ++pos_;
+    const auto start = text_.substr(tokenStart, pos_ - tokenStart);
     const auto digits = readWord();
-    const auto token = quoted(text_.substr(tokenStart, pos_ - tokenStart));
     if (digits.empty())
-        fail(line_, "malformed " + std::string(kind) + " " + token);
+        expected((hex ? "hex digits after " : "digits after ") + quoted(start));
+    const auto token = [&] { return quoted(text_.substr(tokenStart, pos_ - tokenStart)); };
     const unsigned base = hex ? 16 : 10;
     std::uint64_t value = 0;
     for (char c : digits) {
         const int digit = digitValue(c);
         if (digit < 0 || static_cast<unsigned>(digit) >= base)
-            fail(line_, "malformed " + std::string(kind) + " " + token);
+            fail(line_, "malformed " + std::string(kind) + " " + token());
         if (value > (largest - static_cast<unsigned>(digit)) / base)
-            fail(line_, std::string(kind) + " " + token + " is out of range");
+            fail(line_, std::string(kind) + " " + token() + " is out of range");
         value = value * base + static_cast<unsigned>(digit);
     }
     return value;
@@ -407,15 +415,18 @@ std::string Parser::parseString()
     }
 }
 
-// A quoted part, '' standing for one quote. It may not run past its line.
+// A quoted part, '' standing for one quote. It may not run past its line. Each character it may not
+// hold is looked for on its own (memchr), many times quicker over a long part than find_first_of.
 void Parser::appendQuoted(std::string& text)
 {
     ++pos_;
     for (;;) {
-        const auto close = text_.find_first_of("'\n", pos_);
-        if (close == std::string_view::npos || text_[close] == '\n')
+        const auto close = text_.find('\'', pos_);
+        const auto part = text_.substr(pos_, close - pos_);
+        if (close == std::string_view::npos || part.find('\n') != std::string_view::npos ||
+            part.find('\r') != std::string_view::npos)
             fail(line_, "unterminated string");
-        text.append(text_.substr(pos_, close - pos_));
+        text.append(part);
         pos_ = close + 1;
         if (atEnd() || peek() != '\'')
             return;
@@ -444,18 +455,20 @@ Set Parser::parseSet()
         ++pos_;
         return set;
     }
-    std::unordered_set<std::string> seen; // lower-case members
+    Repeats members;
     for (;;) {
         const auto member = readIdentifier("a set member", "set member");
-        if (!seen.insert(foldedName(member)).second)
-            fail(line_, "set member " + quoted(member) + " given twice");
+        members.add(member, line_);
         set.members.emplace_back(member);
         skipSpace();
         if (atEnd() || (peek() != ',' && peek() != ']'))
             expected("',' or ']' in a set");
         if (text_[pos_++] == ']')
-            return set;
+            break;
     }
+    if (const auto repeat = members.find())
+        fail(repeat->line, "set member " + quoted(repeat->name) + " given twice");
+    return set;
 }
 
 // Digit pairs, a table lookup per character; a pair is never split by a blank or a line break. Plain
@@ -482,7 +495,8 @@ Binary Parser::parseBinary()
             *out++ = static_cast<std::uint8_t>(high << 4 | low);
             ++p;
         } else if (high == newline) {
-            ++line_;
+            if (*p == '\n' || p + 1 == end || p[1] != '\n')
+                ++line_;
         } else if (high != blank) {
             fail(line_, describeChar(static_cast<char>(*p)) + " is not a hex digit");
         }

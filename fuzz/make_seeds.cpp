@@ -83,8 +83,9 @@ int main(int argc, char** argv)
     }
 
     using namespace description::testing;
-    for (const auto& cases : {brokenStructure(), brokenProperties(), brokenIntegers(), brokenStrings(),
-                              brokenSets(), brokenBinaryData(), brokenDeepBrackets()}) {
+    for (const auto& cases :
+         {brokenStructure(), brokenProperties(), brokenRepeats(), brokenIntegers(), brokenStrings(),
+          brokenLines(), brokenSets(), brokenBinaryData(), brokenDeepBrackets()}) {
         for (const BrokenCase& c : cases) {
             write(description / fileName(c.what, ".dfm"), c.text);
         }

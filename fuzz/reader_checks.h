@@ -7,7 +7,6 @@
 #include "description/parser.h"
 #include "pictures/bmp.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -47,7 +46,11 @@ inline Outcome checkBmp(std::span<const std::uint8_t> file)
 // The error's message starts with the line it names, a line the text has.
 inline void checkNamesALine(std::string_view text, const description::DescriptionError& error)
 {
-    const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+    // Lines end in LF, CR LF or a lone CR.
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        lines += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    }
     const std::string prefix = "line " + std::to_string(error.line()) + ": ";
     if (error.line() < 1 || error.line() > lines || !std::string_view(error.what()).starts_with(prefix)) {
         throw BrokenPromise("a text of " + std::to_string(lines) + " lines refused with \"" + error.what() +

@@ -1,6 +1,7 @@
 #include "platform/loader.h"
 
 #include "description/names.h"
+#include "description/quoting.h"
 #include "platform/control_properties.h"
 #include "platform/embedded_files.h"
 #include "platform/form.h"
@@ -19,6 +20,7 @@ namespace {
 using description::DescriptionError;
 using description::Object;
 using description::Property;
+using description::quoted;
 using description::sameName;
 
 // The properties a description names are those the component library declares, in the description's
@@ -64,7 +66,7 @@ void setProperty(QWidget& control, const QMetaObject& controlClass, ControlPrope
 {
     const auto unknown = [&] {
         return DescriptionError(property.line, std::string(control.metaObject()->className()) +
-                                                   " has no property '" + property.name + "'");
+                                                   " has no property " + quoted(property.name));
     };
     // The name up to its first dot, then each part after it.
     std::string_view rest = property.name;
@@ -87,11 +89,8 @@ void setProperty(QWidget& control, const QMetaObject& controlClass, ControlPrope
         throw unknown();
     }
     try {
-        std::optional<QVariant> value = toPropertyValue(found->metaType(), property.value, context);
-        if (!value) {
-            throw std::runtime_error(std::string("a ") + found->typeName() + " is no value a description gives");
-        }
-        write(*target, *found, *value);
+        QVariant value = toPropertyValue(found->metaType(), property.value, context);
+        write(*target, *found, value);
     } catch (const std::exception& e) {
         throw DescriptionError(property.line, property.name + ": " + e.what());
     }
@@ -130,7 +129,7 @@ const QMetaObject& findComponentClass(const std::vector<QMetaProperty>& fields, 
             return *fieldClass;
         }
     }
-    throw DescriptionError(object.line, "unknown component class '" + object.className + "'");
+    throw DescriptionError(object.line, "unknown component class " + quoted(object.className));
 }
 
 void bindField(TForm& form, QObject& component, const Object& object)
@@ -142,18 +141,18 @@ void bindField(TForm& form, QObject& component, const Object& object)
         ++index;
     }
     if (index == formClass.propertyCount()) {
-        throw DescriptionError(object.line, owner + " has no field '" + object.name + "'");
+        throw DescriptionError(object.line, owner + " has no field " + quoted(object.name));
     }
     const QMetaProperty field = formClass.property(index);
     const QMetaObject* fieldClass = field.metaType().metaObject();
     if ((field.metaType().flags() & QMetaType::PointerToQObject) == 0 || fieldClass == nullptr ||
         !component.metaObject()->inherits(fieldClass)) {
-        throw DescriptionError(object.line, "field '" + object.name + "' of " + owner + " is a " +
+        throw DescriptionError(object.line, "field " + quoted(object.name) + " of " + owner + " is a " +
                                                 field.typeName() + ", which cannot hold a " +
                                                 object.className);
     }
     if (!field.write(&form, QVariant::fromValue(&component))) {
-        throw DescriptionError(object.line, "field '" + object.name + "' of " + owner + " cannot be set");
+        throw DescriptionError(object.line, "field " + quoted(object.name) + " of " + owner + " cannot be set");
     }
 }
 
@@ -216,7 +215,7 @@ void loadFormDescription(TForm& form, std::string_view text, HandlerHost& handle
     const char* formClass = form.metaObject()->className();
     if (!sameName(root.className, formClass)) {
         throw DescriptionError(root.line,
-                               "the description is of a " + root.className + ", not a " + formClass);
+                               "the description is of a " + quoted(root.className) + ", not a " + formClass);
     }
     form.setObjectName(QString::fromStdString(root.name));
     LoadContext context{form, TForm::staticMetaObject.methodCount(), handlerHost};

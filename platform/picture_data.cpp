@@ -1,5 +1,6 @@
 #include "platform/picture_data.h"
 
+#include "description/quoting.h"
 #include "pictures/bmp.h"
 #include "platform/embedded_files.h"
 
@@ -24,16 +25,6 @@ pictures::Picture readBitmap(std::span<const std::uint8_t> bmp, const std::strin
     }
 }
 
-// The class name as a message can show it.
-std::string printable(std::span<const std::uint8_t> name)
-{
-    std::string result;
-    for (const std::uint8_t c : name) {
-        result += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
-    }
-    return result;
-}
-
 } // namespace
 
 pictures::Picture decodePictureData(std::span<const std::uint8_t> data)
@@ -46,8 +37,9 @@ pictures::Picture decodePictureData(std::span<const std::uint8_t> data)
         throw std::runtime_error("the picture data ends inside its class name");
     }
     const auto name = data.subspan(1, nameLength);
-    if (std::string_view(reinterpret_cast<const char*>(name.data()), name.size()) != kBitmapClass) {
-        throw std::runtime_error("the picture is a '" + printable(name) + "', not a TBitmap");
+    if (const std::string_view className(reinterpret_cast<const char*>(name.data()), name.size());
+        className != kBitmapClass) {
+        throw std::runtime_error("the picture is a " + description::quoted(className) + ", not a TBitmap");
     }
     const auto rest = data.subspan(1 + nameLength);
     if (rest.size() < kCountSize) {
@@ -83,9 +75,10 @@ pictures::Picture decodeEmbeddedBmp(std::string_view name)
 {
     const auto file = embeddedFile(name);
     if (!file) {
-        throw std::runtime_error("the program has no embedded file '" + std::string(name) + "'");
+        throw std::runtime_error("the program has no embedded file " + description::quoted(name));
     }
-    return readBitmap(*file, "the embedded file '" + std::string(name) + "' cannot be read as a bitmap");
+    return readBitmap(*file,
+                      "the embedded file " + description::quoted(name) + " cannot be read as a bitmap");
 }
 
 } // namespace platform

@@ -1,12 +1,14 @@
 #include "values.h"
 
 #include "description/names.h"
+#include "description/quoting.h"
 #include "platform/bounded.h"
 #include "platform/colors.h"
 #include "platform/font.h"
 
 #include <QMetaMethod>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +16,7 @@ namespace platform {
 
 namespace {
 
+using description::quoted;
 using description::Value;
 
 std::string kindOf(const Value& value)
@@ -58,7 +61,7 @@ T readIntegerOrName(const Value& value, int max, const std::string& kind, std::o
     if (const std::optional<T> found = named(name)) {
         return *found;
     }
-    throw std::runtime_error("unknown " + kind + " '" + name + "'");
+    throw std::runtime_error("unknown " + kind + " " + quoted(name));
 }
 
 // One function for each type a property may take.
@@ -77,7 +80,7 @@ bool toBoolean(const Value& value, LoadContext&)
     if (description::sameName(name, "False")) {
         return false;
     }
-    throw std::runtime_error("expected True or False, not '" + name + "'");
+    throw std::runtime_error("expected True or False, not " + quoted(name));
 }
 
 QString toString(const Value& value, LoadContext&)
@@ -108,7 +111,7 @@ TFontStyles toFontStyles(const Value& value, LoadContext&)
     for (const std::string& member : read<description::Set>(value, "a set of font styles").members) {
         const auto style = fontStyleNamed(member);
         if (!style) {
-            throw std::runtime_error("unknown font style '" + member + "'");
+            throw std::runtime_error("unknown font style " + quoted(member));
         }
         styles.set(*style);
     }
@@ -140,10 +143,10 @@ TNotifyEvent toEvent(const Value& value, LoadContext& context)
         }
     }
     if (named) {
-        throw std::runtime_error("method '" + name + "' of " + formClass.className() + " is not void " + name +
+        throw std::runtime_error("method " + quoted(name) + " of " + formClass.className() + " is not void " + name +
                                  "(TObject* Sender)");
     }
-    throw std::runtime_error(std::string(formClass.className()) + " has no method '" + name + "'");
+    throw std::runtime_error(std::string(formClass.className()) + " has no method " + quoted(name));
 }
 
 struct Conversion
@@ -176,14 +179,14 @@ constexpr std::array kConversions{
 
 } // namespace
 
-std::optional<QVariant> toPropertyValue(QMetaType type, const Value& value, LoadContext& context)
+QVariant toPropertyValue(QMetaType type, const Value& value, LoadContext& context)
 {
     for (const Conversion& known : kConversions) {
         if (known.type == type) {
             return known.convert(value, context);
         }
     }
-    return std::nullopt;
+    throw std::runtime_error(std::string("a ") + type.name() + " is no value a description gives");
 }
 
 } // namespace platform

@@ -7,7 +7,6 @@
 
 #include <QMetaType>
 #include <QVariant>
-#include <optional>
 
 namespace platform {
 
@@ -22,8 +21,8 @@ struct LoadContext
     HandlerHost& handlerHost;
 };
 
-// The value as the type a property takes, or none when a description cannot give a value of that type.
-// Throws std::runtime_error saying what it expected when the value is of the wrong kind or out of range.
-std::optional<QVariant> toPropertyValue(QMetaType type, const description::Value& value, LoadContext& context);
+// The value as the type a property takes. Throws std::runtime_error saying what it expected when the
+// value is of the wrong kind or out of range, or that a description cannot give a value of that type.
+QVariant toPropertyValue(QMetaType type, const description::Value& value, LoadContext& context);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include "description/parser.h"
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,8 +16,8 @@ struct BrokenCase
 {
     const char* what;
     std::string text;
-    int line;
-    const char* problem; // part of the message
+    std::size_t line;
+    std::string problem; // part of the message
 
     friend void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.what; }
 };
@@ -38,6 +39,41 @@ inline std::string nestedObjects(int levels)
     return text;
 }
 
+// `count` numbered items, each `before` + number + `after`: P0 = 1, P1 = 1 ...
+inline std::string numbered(const std::string& before, int count, const std::string& after)
+{
+    std::string items;
+    for (int i = 0; i < count; ++i)
+        items += before + std::to_string(i) + after;
+    return items;
+}
+
+inline std::string repeated(const std::string& text, int count)
+{
+    std::string result;
+    for (int i = 0; i < count; ++i)
+        result += text;
+    return result;
+}
+
+// A name given twice is found however many names there are, and of two the one given again first.
+inline std::vector<BrokenCase> brokenRepeats()
+{
+    return {BrokenCase{"property given twice among thousands",
+                       inObject(numbered("  P", 2000, " = 1\n") + "  p1500 = 1\n  P7 = 1"), 2002,
+                       "property 'p1500' given twice (first on line 1502)"},
+            BrokenCase{"set member given twice among thousands",
+                       inObject("  Style = [" + numbered("m", 2000, ", ") + "M1500, m7]"), 2,
+                       "set member 'M1500' given twice"},
+            BrokenCase{"component name used twice among thousands",
+                       inObject(numbered("  object C", 2000, ": TC\n  end\n") +
+                                "  object c1500: TC\n  end\n" + "  object C7: TC\n  end"),
+                       4002, "component name 'c1500' used twice (first on line 3002)"},
+            BrokenCase{"two repeats, the later first in the text",
+                       inObject("  A = 1\n  B = 1\n  C = 1\n  c = 1\n  b = 1"), 5,
+                       "property 'c' given twice (first on line 4)"}};
+}
+
 inline std::vector<BrokenCase> brokenStructure()
 {
     return {
@@ -56,6 +92,9 @@ inline std::vector<BrokenCase> brokenStructure()
         // A long word is quoted cut short, so that a hostile one makes a short message.
         BrokenCase{"long word cut short", "object 1" + std::string(1000, 'A') + ": TA\nend", 1,
                    "'1AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...' is not a valid object name"},
+        // Cut at the start of a character, never in one: the 40th byte begins a ü, which is left out whole.
+        BrokenCase{"long non-ASCII word cut short", "object 1" + repeated("\xC3\xBC", 100) + ": TA\nend", 1,
+                   "'1" + repeated("\xC3\xBC", 19) + "...' is not a valid object name"},
         BrokenCase{"no end", "object A: TA\n  Left = 1\n", 1, "object 'A' has no 'end'"},
         BrokenCase{"no end for the outer object", "object A: TA\n  object B: TB\n  end\n", 1,
                    "object 'A' has no 'end'"},
@@ -126,7 +165,10 @@ inline std::vector<BrokenCase> brokenIntegers()
                    "is out of range"},
         BrokenCase{"hex above the largest", inObject("  Tag = $8000000000000000"), 2, "is out of range"},
         BrokenCase{"letters after the digits", inObject("  Tag = 12px"), 2, "malformed integer '12px'"},
-        BrokenCase{"hex without digits", inObject("  Tag = $"), 2, "malformed integer '$'"},
+        BrokenCase{"hex without digits", inObject("  Tag = $"), 2,
+                   "expected hex digits after '$', found the end of the line"},
+        BrokenCase{"hex without digits after the sign", inObject("  Tag = -$ 1"), 2,
+                   "expected hex digits after '-$', found a space"},
         BrokenCase{"not a hex digit", inObject("  Tag = $1G"), 2, "malformed integer '$1G'"},
         BrokenCase{"sign alone", inObject("  Tag = -\n  Top = 1"), 2, "expected digits after the sign"},
         BrokenCase{"decimal point", inObject("  Scale = 1.5"), 2,
@@ -137,30 +179,80 @@ inline std::vector<BrokenCase> brokenIntegers()
 
 inline std::vector<BrokenCase> brokenStrings()
 {
-    return {BrokenCase{"unterminated at the end of the line", inObject("  Caption = 'abc\n  Top = 1"), 2,
+    return {
+        BrokenCase{"unterminated at the end of the line", inObject("  Caption = 'abc\n  Top = 1"), 2,
+                   "unterminated string"},
+        BrokenCase{"unterminated at the end of the text", "object A: TA\n  Caption = 'abc", 2,
+                   "unterminated string"},
+        BrokenCase{"unterminated after a doubled quote", inObject("  Caption = 'it''s"), 2,
+                   "unterminated string"},
+        BrokenCase{"unterminated second part", inObject("  Caption = 'a' +\n    'b"), 3,
+                   "unterminated string"},
+        BrokenCase{"plus without a string", inObject("  Caption = 'a' +"), 3,
+                   "expected a string after '+', found 'end'"},
+        BrokenCase{"end of text after a plus", "object A: TA\n  Caption = 'a' +", 2,
+                   "unexpected end of text; expected a string after '+'"},
+        BrokenCase{"code above the last character", inObject("  Caption = #1114112"), 2,
+                   "character code '#1114112' is out of range"},
+        BrokenCase{"hex code above the last character", inObject("  Caption = 'a'#$110000"), 2,
+                   "is out of range"},
+        BrokenCase{"code that overflows", inObject("  Caption = #99999999999999999999999"), 2,
+                   "is out of range"},
+        BrokenCase{"first surrogate", inObject("  Caption = #55296"), 2,
+                   "character code '#55296' is a surrogate"},
+        BrokenCase{"last surrogate", inObject("  Caption = #$DFFF"), 2, "is a surrogate"},
+        BrokenCase{"hash alone", inObject("  Caption = #"), 2,
+                   "expected digits after '#', found the end of the line"},
+        BrokenCase{"hash at the end of the text", "object A: TA\n  Caption = 'a'#", 2,
+                   "unexpected end of text; expected digits after '#'"},
+        BrokenCase{"negative code", inObject("  Caption = #-1"), 2, "expected digits after '#', found '-'"},
+        BrokenCase{"code with a plus", inObject("  Caption = #+1"), 2,
+                   "expected digits after '#', found '+'"},
+        BrokenCase{"space after the hash", inObject("  Caption = # 65"), 2,
+                   "expected digits after '#', found a space"},
+        BrokenCase{"tab after the hash", inObject("  Caption = #\t65"), 2,
+                   "expected digits after '#', found a tab"},
+        BrokenCase{"hash after the hash", inObject("  Caption = ##65"), 2,
+                   "expected digits after '#', found '#'"},
+        BrokenCase{"hex code without digits", inObject("  Caption = 'a'#$,"), 2,
+                   "expected hex digits after '#$', found ','"},
+        BrokenCase{"letters after the code", inObject("  Caption = #1a"), 2,
+                   "malformed character code '#1a'"}};
+}
+
+// Line breaks of every common form count alike, and a byte-order mark is no part of the text.
+inline std::vector<BrokenCase> brokenLines()
+{
+    return {BrokenCase{"byte-order mark",
+                       "\xEF\xBB\xBF"
+                       "form A: TA\nend",
+                       1, "expected 'object', found 'form'"},
+            BrokenCase{"only a byte-order mark", "\xEF\xBB\xBF", 1, "the description is empty"},
+            BrokenCase{"byte-order mark before space", "\xEF\xBB\xBF\n\n  object", 3,
+                       "unexpected end of text; expected an object name after 'object'"},
+            BrokenCase{"a second byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBFobject A: TA\nend", 1,
+                       "expected 'object', found '\xEF\xBB\xBFobject'"},
+            BrokenCase{"lone CRs", "object A: TA\r  Left = 1\r  left = 2\rend", 3,
+                       "property 'left' given twice (first on line 2)"},
+            BrokenCase{"CR LFs", "object A: TA\r\n  Left = 1\r\n  left = 2\r\nend", 3,
+                       "property 'left' given twice (first on line 2)"},
+            BrokenCase{"CR LF, LF and CR mixed", "object A: TA\r\n\n\r\r\n  Left = 1\r\n  Left = 2\nend", 6,
+                       "property 'Left' given twice (first on line 5)"},
+            BrokenCase{"lone CR ends a string", "object A: TA\r  Caption = 'abc\r  def'\rend", 2,
                        "unterminated string"},
-            BrokenCase{"unterminated at the end of the text", "object A: TA\n  Caption = 'abc", 2,
+            BrokenCase{"CR LF ends a string", "object A: TA\r\n  Caption = 'abc\r\n  def'\r\nend", 2,
                        "unterminated string"},
-            BrokenCase{"unterminated after a doubled quote", inObject("  Caption = 'it''s"), 2,
-                       "unterminated string"},
-            BrokenCase{"unterminated second part", inObject("  Caption = 'a' +\n    'b"), 3,
-                       "unterminated string"},
-            BrokenCase{"plus without a string", inObject("  Caption = 'a' +"), 3,
-                       "expected a string after '+', found 'end'"},
-            BrokenCase{"end of text after a plus", "object A: TA\n  Caption = 'a' +", 2,
-                       "unexpected end of text; expected a string after '+'"},
-            BrokenCase{"code above the last character", inObject("  Caption = #1114112"), 2,
-                       "character code '#1114112' is out of range"},
-            BrokenCase{"hex code above the last character", inObject("  Caption = 'a'#$110000"), 2,
-                       "is out of range"},
-            BrokenCase{"code that overflows", inObject("  Caption = #99999999999999999999999"), 2,
-                       "is out of range"},
-            BrokenCase{"first surrogate", inObject("  Caption = #55296"), 2,
-                       "character code '#55296' is a surrogate"},
-            BrokenCase{"last surrogate", inObject("  Caption = #$DFFF"), 2, "is a surrogate"},
-            BrokenCase{"hash alone", inObject("  Caption = #"), 2, "malformed character code '#'"},
-            BrokenCase{"letters after the code", inObject("  Caption = #1a"), 2,
-                       "malformed character code '#1a'"}};
+            BrokenCase{"end of text after lone CRs", "object A: TA\r  Left =\r\r", 2,
+                       "unexpected end of text; expected a value for 'Left'"},
+            BrokenCase{"end of text after CR LFs", "object A: TA\r\n  Left =\r\n\r\n", 2,
+                       "unexpected end of text; expected a value for 'Left'"},
+            BrokenCase{"lone CRs in binary data", "object A: TA\r  Data = {\r    00\r    0G\r  }\rend", 4,
+                       "'G' is not a hex digit"},
+            BrokenCase{"CR LFs in binary data",
+                       "object A: TA\r\n  Data = {\r\n    00\r\n    0G\r\n  }\r\nend", 4,
+                       "'G' is not a hex digit"},
+            BrokenCase{"CR before the brace", "object A: TA\n  Data = {00\r}\r\n  Data = 1\nend", 4,
+                       "property 'Data' given twice (first on line 2)"}};
 }
 
 inline std::vector<BrokenCase> brokenSets()

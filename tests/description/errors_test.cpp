@@ -11,7 +11,9 @@ using testing::brokenBinaryData;
 using testing::BrokenCase;
 using testing::brokenDeepBrackets;
 using testing::brokenIntegers;
+using testing::brokenLines;
 using testing::brokenProperties;
+using testing::brokenRepeats;
 using testing::brokenSets;
 using testing::brokenStrings;
 using testing::brokenStructure;
@@ -41,9 +43,13 @@ INSTANTIATE_TEST_SUITE_P(Structure, BrokenDescription, ::testing::ValuesIn(broke
 
 INSTANTIATE_TEST_SUITE_P(Properties, BrokenDescription, ::testing::ValuesIn(brokenProperties()));
 
+INSTANTIATE_TEST_SUITE_P(Repeats, BrokenDescription, ::testing::ValuesIn(brokenRepeats()));
+
 INSTANTIATE_TEST_SUITE_P(Integers, BrokenDescription, ::testing::ValuesIn(brokenIntegers()));
 
 INSTANTIATE_TEST_SUITE_P(Strings, BrokenDescription, ::testing::ValuesIn(brokenStrings()));
+
+INSTANTIATE_TEST_SUITE_P(Lines, BrokenDescription, ::testing::ValuesIn(brokenLines()));
 
 INSTANTIATE_TEST_SUITE_P(Sets, BrokenDescription, ::testing::ValuesIn(brokenSets()));
 
@@ -70,7 +76,7 @@ TEST(DescriptionBinaryData, NamesANonDigitAnywhereInARun)
                 parse(inObject("  Data = {" + run + "}"));
                 FAIL() << "accepted " << bad.named << " at " << at;
             } catch (const DescriptionError& error) {
-                EXPECT_EQ(error.line(), 2);
+                EXPECT_EQ(error.line(), 2u);
                 EXPECT_NE(std::string(error.what()).find(std::string(bad.named) + " is not a hex digit"),
                           std::string::npos)
                     << error.what();
@@ -104,7 +110,7 @@ TEST(DescriptionDepth, RefusesTheFirstObjectBeyondTheLimitHoweverDeepTheInput)
             parse(nestedObjects(levels));
             FAIL() << levels << " levels were accepted";
         } catch (const DescriptionError& error) {
-            EXPECT_EQ(error.line(), maxDepth + 1);
+            EXPECT_EQ(error.line(), std::size_t{maxDepth + 1});
             EXPECT_NE(std::string(error.what()).find("nested more than 32 levels deep"), std::string::npos)
                 << error.what();
         }

@@ -14,7 +14,7 @@ struct Outline
 {
     std::string name;
     std::string className;
-    int line;
+    std::size_t line;
     std::size_t properties;
     std::size_t children;
     friend bool operator==(const Outline&, const Outline&) = default;
@@ -31,7 +31,7 @@ Outline outlineOf(const Object& object)
     return {object.name, object.className, object.line, object.properties.size(), object.children.size()};
 }
 
-void expectProperty(const Property& property, const char* name, const Value& value, int line)
+void expectProperty(const Property& property, const char* name, const Value& value, std::size_t line)
 {
     EXPECT_EQ(property.name, name);
     EXPECT_EQ(property.value, value) << name;
@@ -92,6 +92,16 @@ TEST(DescriptionTree, AcceptsTheTokensOfOneObjectOnOneLine)
     EXPECT_EQ(form.properties[2].value, Value(std::string("x")));
 }
 
+// As an editor on another system may save it: a byte-order mark first and lines ended by CR alone.
+TEST(DescriptionTree, ReadsPastAByteOrderMarkAndCountsLonelyCarriageReturns)
+{
+    const auto form = parse("\xEF\xBB\xBFobject A: TA\r  Left = 1\r\r  Data = {\r00\r}\r  Top = 2\rend\r");
+    EXPECT_EQ(outlineOf(form), (Outline{"A", "TA", 1, 3, 0}));
+    expectProperty(form.properties[0], "Left", std::int64_t{1}, 2);
+    expectProperty(form.properties[1], "Data", Binary{0}, 4);
+    expectProperty(form.properties[2], "Top", std::int64_t{2}, 7);
+}
+
 // Bytes that cover every value, in an order no simple decoder bug preserves.
 Binary pseudoRandomBytes(std::size_t count)
 {
@@ -130,7 +140,7 @@ TEST(DescriptionTree, ReadsALargeBinaryBlockAndCountsItsLines)
     const auto* data = std::get_if<Binary>(&image.properties[0].value);
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(*data == bytes) << "decoded " << data->size() << " bytes of " << bytes.size();
-    const int hexLineCount = (1 << 20) / 32;
+    const std::size_t hexLineCount = (1 << 20) / 32;
     EXPECT_EQ(image.properties[1].line, 2 + hexLineCount + 2);
 }
 

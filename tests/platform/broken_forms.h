@@ -38,11 +38,22 @@ struct Broken
 {
     const char* name;
     std::string description;
-    int line;
+    std::size_t line;
     std::string problem;
 
     friend void PrintTo(const Broken& c, std::ostream* out) { *out << c.name; }
 };
+
+// A name a thousand characters long that starts with `start`, and how a message quotes it: its first 40.
+inline std::string longName(const std::string& start)
+{
+    return start + std::string(1000, 'x');
+}
+
+inline std::string quotedLongName(const std::string& start)
+{
+    return "'" + start + std::string(40 - start.size(), 'x') + "...'";
+}
 
 // Not a BMP file at all.
 inline std::string badBmpData()
@@ -169,10 +180,49 @@ inline std::vector<Broken> brokenForms()
                "Picture.EmbeddedFile: expected a string, not binary data"},
         Broken{"NestedComponent", describe("", "    object Image3: TImage\n    end\n", ""), 3,
                "TImage cannot hold components"},
+        Broken{"LongPropertyName", describe("  " + longName("Colour") + " = clBtnFace\n", "", ""), 2,
+               "TTestForm has no property " + quotedLongName("Colour")},
+        Broken{"LongClassName",
+               "object TestForm: TTestForm\n"
+               "  object Panel1: " + longName("TPanel") + "\n"
+               "  end\n"
+               "end\n",
+               2, "unknown component class " + quotedLongName("TPanel")},
+        Broken{"LongFieldName",
+               "object TestForm: TTestForm\n"
+               "  object " + longName("Image") + ": TImage\n"
+               "  end\n"
+               "end\n",
+               2, "TTestForm has no field " + quotedLongName("Image")},
+        Broken{"LongColourName", describe("  Color = " + longName("clMauve") + "\n", "", ""), 2,
+               "Color: unknown colour " + quotedLongName("clMauve")},
+        Broken{"LongCharsetName", describe("  Font.Charset = " + longName("KLINGON") + "\n", "", ""), 2,
+               "Font.Charset: unknown character set " + quotedLongName("KLINGON")},
+        Broken{"LongFontStyle", describe("  Font.Style = [fsBold, " + longName("fsBlink") + "]\n", "", ""), 2,
+               "Font.Style: unknown font style " + quotedLongName("fsBlink")},
+        Broken{"LongBooleanName", describe("", "    AutoSize = " + longName("Yes") + "\n", ""), 3,
+               "AutoSize: expected True or False, not " + quotedLongName("Yes")},
+        Broken{"LongHandlerName", describe("", "", "    OnClick = " + longName("Button2Click") + "\n"), 5,
+               "OnClick: TTestForm has no method " + quotedLongName("Button2Click")},
+        Broken{"LongEmbeddedFileName",
+               describe("", "    Picture.EmbeddedFile = '" + longName("pictures/data/") + "'\n", ""), 3,
+               "Picture.EmbeddedFile: the program has no embedded file " + quotedLongName("pictures/data/")},
+        Broken{"LongRootClass", "object TestForm: " + longName("TForm") + "\nend\n", 1,
+               "the description is of a " + quotedLongName("TForm") + ", not a TTestForm"},
+        // The message goes on past a NUL, and a line break does not split it.
+        Broken{"EmbeddedFileNameWithNul",
+               describe("", "    Picture.EmbeddedFile = 'pictures/data/source.bmp'#0'.txt'\n", ""), 3,
+               "Picture.EmbeddedFile: the program has no embedded file 'pictures/data/source.bmp\\x00.txt'"},
+        Broken{"EmbeddedFileNameWithLineBreak",
+               describe("", "    Picture.EmbeddedFile = 'pictures/data/'#13#10'source.bmp'\n", ""), 3,
+               "Picture.EmbeddedFile: the program has no embedded file 'pictures/data/\\x0D\\x0Asource.bmp'"},
+        Broken{"PictureClassWithControlCharacters",
+               describe("", "    Picture.Data = " + pictureData("T\x01\x7F" "Bitmap", twoPixelBmp()) + "\n", ""), 3,
+               "Picture.Data: the picture is a 'T\\x01\\x7FBitmap', not a TBitmap"},
         Broken{"RootOfAnotherClass",
                "object TestForm: TForm1\n"
                "end\n",
-               1, "the description is of a TForm1, not a TTestForm"}};
+               1, "the description is of a 'TForm1', not a TTestForm"}};
 }
 
 } // namespace platform::testing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 namespace description {
@@ -9,7 +9,7 @@ namespace description {
 // letters, as the component library's language does; other bytes compare as they are.
 bool sameName(std::string_view a, std::string_view b) noexcept;
 
-// The one spelling of a name that all its case variants share, for keys of maps and sets.
-std::string foldedName(std::string_view name);
+// A hash that all the case variants of a name share, for tables of names.
+std::size_t foldedHash(std::string_view name) noexcept;
 
 } // namespace description

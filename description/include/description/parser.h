@@ -14,6 +14,7 @@
 //     end
 //   end
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -46,35 +47,35 @@ struct Property
 {
     std::string name; // may be dotted: Font.Height, Picture.Data
     Value value;
-    int line; // 1-based line of the property's name
+    std::size_t line; // 1-based line of the property's name
 };
 
 struct Object
 {
     std::string name;
     std::string className;
-    int line; // 1-based line of its "object" keyword
+    std::size_t line; // 1-based line of its "object" keyword
     std::vector<Property> properties;
     std::vector<Object> children;
 };
 
-// what() reads "line N: problem".
+// what() reads "line N: problem". Lines end in LF, CR LF or a lone CR.
 class DescriptionError : public std::runtime_error
 {
 public:
-    DescriptionError(int line, const std::string& problem);
-    int line() const noexcept { return line_; }
+    DescriptionError(std::size_t line, const std::string& problem);
+    std::size_t line() const noexcept { return line_; }
 
 private:
-    int line_;
+    std::size_t line_;
 };
 
 // Objects may nest this many levels deep, the top-level object counting as one. Hostile input cannot
 // exhaust the stack.
 inline constexpr int maxDepth = 32;
 
-// Reads one top-level object and nothing after it but white space. Throws DescriptionError, naming the
-// problem and its line, for anything malformed.
+// Reads one top-level object and nothing after it but white space; a UTF-8 byte-order mark before it is
+// skipped. Throws DescriptionError, naming the problem and its line, for anything malformed.
 //
 // Keywords (object, end) are case-insensitive, and so are names when checking that no property is given
 // twice in one object and no component name twice in the whole tree. Properties come before nested
