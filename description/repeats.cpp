@@ -3,7 +3,6 @@
 #include "description/names.h"
 
 #include <algorithm>
-#include <array>
 
 namespace description {
 
@@ -15,26 +14,10 @@ struct Keyed
     std::size_t index; // in the order given
 };
 
-// Stable, so that names of one key stay in the order given: a radix sort, one pass a byte, for the
-// many; std::sort, by index within a key, for the few, where the passes' counting would cost more.
+// Names of one key stay in the order given.
 void sortByKey(std::vector<Keyed>& keyed)
 {
-    constexpr std::size_t fewest = 1024;
-    if (keyed.size() < fewest) {
-        std::ranges::sort(keyed, {}, [](const Keyed& k) { return std::pair(k.key, k.index); });
-        return;
-    }
-    std::vector<Keyed> sorted(keyed.size());
-    for (unsigned shift = 0; shift < 32; shift += 8) {
-        std::array<std::size_t, 257> starts{};
-        for (const Keyed& k : keyed)
-            ++starts[((k.key >> shift) & 0xFF) + 1];
-        for (std::size_t digit = 1; digit < starts.size(); ++digit)
-            starts[digit] += starts[digit - 1];
-        for (const Keyed& k : keyed)
-            sorted[starts[(k.key >> shift) & 0xFF]++] = k;
-        keyed.swap(sorted);
-    }
+    std::ranges::sort(keyed, {}, [](const Keyed& k) { return std::pair(k.key, k.index); });
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace description {
 // The names given in one scope (an object's properties, a set's members, the tree's components), for
 // finding one given twice under the rule for names (ASCII letters in any case are the same) once the
 // scope is read. A hash table would find it on the spot, but a text of millions of names makes each
-// look-up a miss of every cache; collected in order and sorted by hash in a few sequential passes,
+// look-up a miss of every cache; collected in order and sorted by hash,
 // they cost far less.
 class Repeats
 {
