@@ -1,6 +1,10 @@
 #include "platform/button.h"
 
+#include "device_pixels.h"
+
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)
 {
@@ -22,4 +26,14 @@ void TButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// QPushButton's own painting, where the button covers the device at any ratio.
+void TButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    platform::drawWhereCovered(painter, *this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }

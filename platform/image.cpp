@@ -1,5 +1,7 @@
 #include "platform/image.h"
 
+#include "device_pixels.h"
+
 #include <QAccessible>
 #include <QImage>
 #include <QPaintEvent>
@@ -31,16 +33,23 @@ void TImage::setAutoSize(bool autoSize)
 void TImage::paintEvent(QPaintEvent* event)
 {
     const pictures::Picture& picture = Picture->Bitmap->picture();
-    // The picture covers its own number of device pixels, whatever Qt's logical pixels measure: the
-    // area and each band are in device pixels, and each band says so to Qt by its ratio.
+    QPainter painter(this);
+    // Painted in device pixels, so that each pixel of the picture lands on one whatever Qt's logical
+    // pixels measure. At a fractional ratio the control's edges may fall between two device pixels;
+    // the picture starts on the first that Qt gives the control (it rounds each edge to the nearest,
+    // a half up).
+    const auto [place, scale] = platform::paintedPlace(painter);
+    painter.setWorldTransform(QTransform(1 / scale, 0, 0, 1 / scale, -place.x(), -place.y()));
     const qreal ratio = devicePixelRatioF();
-    const QRectF exposed = event->rect();
-    const QRect area = QRectF(exposed.topLeft() * ratio, exposed.size() * ratio).toAlignedRect() &
-                       QRect(0, 0, picture.width(), picture.height());
+    const auto firstGiven = [ratio](int logical) {
+        return static_cast<int>(std::floor(logical * ratio + 0.5));
+    };
+    const QRect shown(firstGiven(place.x()), firstGiven(place.y()), picture.width(), picture.height());
+    const QRectF exposed = event->rect().translated(place);
+    const QRect area = QRectF(exposed.topLeft() * ratio, exposed.size() * ratio).toAlignedRect() & shown;
     if (area.isEmpty()) {
         return;
     }
-    QPainter painter(this);
     // Qt hands the drawing of a large image to its thread pool, which leaves the picture's memory in
     // other processors' caches, and the next conversion then waits for every line of it. Bands this
     // small are drawn on this thread.
@@ -51,15 +60,15 @@ void TImage::paintEvent(QPaintEvent* event)
         const int rows = std::min(kBandRows, area.bottom() + 1 - top);
         for (int row = 0; row < rows; ++row) {
             const auto line = picture.pixels().subspan(
-                static_cast<std::size_t>((top + row) * picture.width() + area.left()), width);
+                static_cast<std::size_t>((top - shown.top() + row) * picture.width() + area.left() -
+                                         shown.left()),
+                width);
             std::ranges::transform(line, band.begin() + static_cast<std::ptrdiff_t>(row * width),
                                    [](TColor pixel) { return pixel | kOpaque; });
         }
-        // Over writable memory, so that setting the ratio copies nothing.
-        QImage image(reinterpret_cast<uchar*>(band.data()), area.width(), rows,
-                     area.width() * qsizetype{sizeof(TColor)}, QImage::Format_RGBX8888);
-        image.setDevicePixelRatio(ratio);
-        painter.drawImage(QPointF(area.left(), top) / ratio, image);
+        painter.drawImage(QPoint(area.left(), top),
+                          QImage(reinterpret_cast<const uchar*>(band.data()), area.width(), rows,
+                                 area.width() * qsizetype{sizeof(TColor)}, QImage::Format_RGBX8888));
     }
 }
 
@@ -83,7 +92,10 @@ void TImage::updateOpacity()
 {
     const TBitmap& bitmap = *Picture->Bitmap;
     const qreal ratio = devicePixelRatioF();
-    setAttribute(Qt::WA_OpaquePaintEvent, bitmap.Width() >= width() * ratio && bitmap.Height() >= height() * ratio);
+    // Below a ratio of 1 Qt fills the background around an opaque control in logical pixels, unscaled
+    // (see device_pixels.h), which leaves device pixels beside the control unpainted.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 ratio >= 1 && bitmap.Width() >= width() * ratio && bitmap.Height() >= height() * ratio);
 }
 
 void TImage::holdSize()

@@ -11,59 +11,85 @@ namespace {
 constexpr qsizetype kQuotedLength = 40;
 
 // Read as Qt reads it, surrounding spaces allowed; NaN fails the comparison.
-bool usableFactor(QStringView text)
+bool usable(QStringView text, double min, double max)
 {
     bool ok = false;
-    const double factor = text.toDouble(&ok);
-    return ok && factor >= kMinScaleFactor && factor <= kMaxScaleFactor;
+    const double value = text.toDouble(&ok);
+    return ok && value >= min && value <= max;
 }
 
-bool usableEntry(QStringView entry)
+// The factor of an entry, FACTOR or NAME=FACTOR.
+QStringView factorOf(QStringView entry)
 {
     const qsizetype equals = entry.lastIndexOf(u'=');
-    return equals != 0 && usableFactor(entry.mid(equals + 1));
+    return equals == 0 ? QStringView() : entry.mid(equals + 1);
 }
 
 QString quoted(const QString& entry)
 {
-    return u'\'' + (entry.size() > kQuotedLength ? entry.left(kQuotedLength) + QStringLiteral("...") : entry) + u'\'';
+    return u'\'' +
+           (entry.size() > kQuotedLength ? entry.left(kQuotedLength) + QStringLiteral("...") : entry) + u'\'';
+}
+
+QString range(const ScaleFactorVariable& variable)
+{
+    return QStringLiteral("%1 from %2 to %3").arg(variable.unit).arg(variable.min).arg(variable.max);
 }
 
 } // namespace
 
 QString scaleFactorProblem(const ScaleFactorVariable& variable, const QString& value)
 {
-    const QString range = QStringLiteral("from %1 to %2").arg(kMinScaleFactor).arg(kMaxScaleFactor);
     if (!variable.perScreen) {
-        return value.isEmpty() || usableFactor(value)
+        return value.isEmpty() || usable(value, variable.min, variable.max)
                    ? QString()
-                   : QStringLiteral("%1 is ignored: %2 is not a factor %3").arg(variable.name, quoted(value), range);
+                   : QStringLiteral("%1 is ignored: %2 is not %3")
+                         .arg(variable.name, quoted(value), range(variable));
     }
     QString firstBad;
     qsizetype bad = 0;
     for (const QString& entry : value.split(u';', Qt::SkipEmptyParts)) {
-        if (!usableEntry(entry) && bad++ == 0) {
+        if (!usable(factorOf(entry), variable.min, variable.max) && bad++ == 0) {
             firstBad = entry;
         }
     }
     if (bad == 0) {
         return {};
     }
-    const QString entries = bad == 1 ? QStringLiteral("its entry %1 is").arg(quoted(firstBad))
-                                     : QStringLiteral("its entry %1 and %2 more are").arg(quoted(firstBad)).arg(bad - 1);
-    return QStringLiteral("%1 is ignored: %2 neither a factor %3 nor NAME=FACTOR with one")
-        .arg(variable.name, entries, range);
+    const QString entries =
+        bad == 1 ? QStringLiteral("its entry %1 is").arg(quoted(firstBad))
+                 : QStringLiteral("its entry %1 and %2 more are").arg(quoted(firstBad)).arg(bad - 1);
+    return QStringLiteral("%1 is ignored: %2 neither %3 nor NAME=FACTOR with one")
+        .arg(variable.name, entries, range(variable));
+}
+
+QString combinedFactorProblem(const QString& scaleFactor, const QString& screenScaleFactors)
+{
+    const double factor = scaleFactor.isEmpty() ? 1 : scaleFactor.toDouble();
+    for (const QString& entry : screenScaleFactors.split(u';', Qt::SkipEmptyParts)) {
+        if (const double product = factor * factorOf(entry).toDouble();
+            product < kMinScaleFactor || product > kMaxScaleFactor) {
+            return QStringLiteral("%1 is ignored: %2 times the entry %3 of %4 is not %5")
+                .arg(kScaleFactor.name, quoted(scaleFactor), quoted(entry), kScreenScaleFactors.name,
+                     range(kScaleFactor));
+        }
+    }
+    return {};
 }
 
 void refuseUnusableScaleFactors()
 {
-    for (const ScaleFactorVariable& variable : {kScaleFactor, kScreenScaleFactors}) {
-        const QString problem = scaleFactorProblem(variable, qEnvironmentVariable(variable.name));
+    const auto refuse = [](const char* name, const QString& problem) {
         if (!problem.isEmpty()) {
             std::fprintf(stderr, "warning: %s\n", qUtf8Printable(problem));
-            qunsetenv(variable.name);
+            qunsetenv(name);
         }
+    };
+    for (const ScaleFactorVariable& variable : {kScaleFactor, kScreenScaleFactors, kFontDpi}) {
+        refuse(variable.name, scaleFactorProblem(variable, qEnvironmentVariable(variable.name)));
     }
+    refuse(kScaleFactor.name, combinedFactorProblem(qEnvironmentVariable(kScaleFactor.name),
+                                                    qEnvironmentVariable(kScreenScaleFactors.name)));
 }
 
 } // namespace platform
