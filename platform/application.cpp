@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/accessibility.h"
+#include "platform/address_space.h"
 #include "platform/error_box.h"
 #include "platform/image.h"
 #include "platform/loader.h"
@@ -139,6 +140,8 @@ void TApplication::HandleException() noexcept
 
 TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[0] : kNoProgramName, nullptr}
 {
+    platform::reserveLittleAddressSpace();
+    platform::refuseTooSmallAddressSpace();
     // Qt scales the windows to the desktop by itself, once started; it is kept only from factors that
     // no screen can mean.
     platform::refuseUnusableScaleFactors();
