@@ -11,7 +11,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -40,6 +43,20 @@ public:
         }
     }
 };
+
+// Qt's own texts, as the error box's button, in the user's language, from the translations installed
+// with Qt; Qt then lays its dialogs out in that language's direction. Where none is installed for the
+// language, Qt's English stays.
+void installQtTranslations(QApplication& qt)
+{
+    auto* translator = new QTranslator(&qt);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
 
 QString runningProgramFile()
 {
@@ -148,6 +165,7 @@ TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[
     qt_ = std::make_unique<GuardedQApplication>(qtArgc_, qtArgv_);
     // The main form ends the program when it closes, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
+    installQtTranslations(*qt_);
     // Desktops match a window to its menu entry and its software-centre entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(BLACKWHITE_APPLICATION_ID));
     platform::installAccessibility();

@@ -22,6 +22,8 @@ int mulDiv(int value, int numerator, int denominator)
 
 TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget), outerSize_(size())
 {
+    // The description places everything from the left, in every language.
+    setLayoutDirection(Qt::LeftToRight);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);

@@ -4,9 +4,11 @@
 
 #include "tests/support/qt_printing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct SeenMessageBox
     QMessageBox::Icon icon;
     QList<QAbstractButton*>::size_type buttonCount;
     QMessageBox::StandardButtons standardButtons;
+    QStringList buttonTexts;
+    Qt::LayoutDirection layoutDirection;
     int width;
 };
 
@@ -36,8 +40,13 @@ private:
     {
         QTimer::singleShot(5, &lifetime_, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QStringList buttonTexts;
+                for (const QAbstractButton* button : box->buttons()) {
+                    buttonTexts.append(button->text());
+                }
                 seen.push_back({box->text(), box->textFormat(), box->windowTitle(), box->icon(),
-                                box->buttons().size(), box->standardButtons(), box->width()});
+                                box->buttons().size(), box->standardButtons(), buttonTexts,
+                                box->layoutDirection(), box->width()});
                 box->done(0);
             }
             watch();
