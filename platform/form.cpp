@@ -130,9 +130,8 @@ void TForm::applyFontAndColors()
     setFont(font);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, platform::toQColor(color_, colors));
-    const QColor text = platform::toQColor(font_.Color, colors);
-    colors.setColor(QPalette::WindowText, text);
-    colors.setColor(QPalette::ButtonText, text);
+    // A push button's caption keeps the desktop's button text colour, drawn on its button face.
+    colors.setColor(QPalette::WindowText, platform::toQColor(font_.Color, colors));
     setPalette(colors);
 }
 
