@@ -20,7 +20,6 @@ struct SeenMessageBox
     Qt::TextFormat textFormat;
     QString title;
     QMessageBox::Icon icon;
-    QList<QAbstractButton*>::size_type buttonCount;
     QMessageBox::StandardButtons standardButtons;
     QStringList buttonTexts;
     Qt::LayoutDirection layoutDirection;
@@ -45,8 +44,7 @@ private:
                     buttonTexts.append(button->text());
                 }
                 seen.push_back({box->text(), box->textFormat(), box->windowTitle(), box->icon(),
-                                box->buttons().size(), box->standardButtons(), buttonTexts,
-                                box->layoutDirection(), box->width()});
+                                box->standardButtons(), buttonTexts, box->layoutDirection(), box->width()});
                 box->done(0);
             }
             watch();
