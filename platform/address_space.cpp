@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <malloc.h>
 #include <optional>
 #include <pthread.h>
@@ -38,9 +37,14 @@ std::optional<std::uint64_t> addressSpaceLimit()
 // None where /proc is not mounted.
 std::uint64_t mappedNow()
 {
-    std::ifstream statm("/proc/self/statm");
-    std::uint64_t pages = 0;
-    statm >> pages;
+    std::uintmax_t pages = 0;
+    // C's streams: C++'s would set up their locales, a quarter of a MiB more memory at start-up.
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ju", &pages) != 1) {
+            pages = 0;
+        }
+        std::fclose(statm);
+    }
     return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
