@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/accessibility.h"
+#include "platform/address_space.h"
 #include "platform/error_box.h"
 #include "platform/image.h"
 #include "platform/loader.h"
@@ -10,7 +11,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -39,6 +43,20 @@ public:
         }
     }
 };
+
+// Qt's own texts, as the error box's button, in the user's language, from the translations installed
+// with Qt; Qt then lays its dialogs out in that language's direction. Where none is installed for the
+// language, Qt's English stays.
+void installQtTranslations(QApplication& qt)
+{
+    auto* translator = new QTranslator(&qt);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
 
 QString runningProgramFile()
 {
@@ -139,12 +157,15 @@ void TApplication::HandleException() noexcept
 
 TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[0] : kNoProgramName, nullptr}
 {
+    platform::reserveLittleAddressSpace();
+    platform::refuseTooSmallAddressSpace();
     // Qt scales the windows to the desktop by itself, once started; it is kept only from factors that
     // no screen can mean.
     platform::refuseUnusableScaleFactors();
     qt_ = std::make_unique<GuardedQApplication>(qtArgc_, qtArgv_);
     // The main form ends the program when it closes, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
+    installQtTranslations(*qt_);
     // Desktops match a window to its menu entry and its software-centre entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(BLACKWHITE_APPLICATION_ID));
     platform::installAccessibility();

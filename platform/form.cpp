@@ -22,6 +22,8 @@ int mulDiv(int value, int numerator, int denominator)
 
 TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget), outerSize_(size())
 {
+    // The description places everything from the left, in every language.
+    setLayoutDirection(Qt::LeftToRight);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
@@ -128,9 +130,8 @@ void TForm::applyFontAndColors()
     setFont(font);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, platform::toQColor(color_, colors));
-    const QColor text = platform::toQColor(font_.Color, colors);
-    colors.setColor(QPalette::WindowText, text);
-    colors.setColor(QPalette::ButtonText, text);
+    // A push button's caption keeps the desktop's button text colour, drawn on its button face.
+    colors.setColor(QPalette::WindowText, platform::toQColor(font_.Color, colors));
     setPalette(colors);
 }
 

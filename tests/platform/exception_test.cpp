@@ -33,7 +33,7 @@ void expectReported(const MessageBoxCatcher& boxes, const QString& text)
     EXPECT_EQ(box.textFormat, Qt::PlainText);
     EXPECT_EQ(box.title, Application->Title());
     EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_EQ(box.buttonCount, 1);
+    EXPECT_EQ(box.buttonTexts.size(), 1);
     EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
     // Wide enough for the window manager to show the caption whole in bold beside an icon and three
     // buttons, each at least a line square.

@@ -9,6 +9,7 @@
 #include "tests/platform/test_forms.h"
 #include "tests/support/picture_data.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,7 +58,8 @@ TEST(Loader, SetsWhatTheDescriptionSays)
     EXPECT_EQ(form.geometry(), QRect(10, 20, 300, 200));
     EXPECT_EQ(form.Caption(), "It's a test");
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_EQ(form.palette().color(QPalette::ButtonText), QColor(0, 255, 0));
+    EXPECT_EQ(form.palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_EQ(form.Button1->palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
     const QFont font = form.Button1->font();
     EXPECT_EQ(font.pixelSize(), 20);
     EXPECT_EQ(QFontInfo(font).family(), "DejaVu Serif");

@@ -48,12 +48,40 @@ TEST(MainForm, HasTheStoredPlaceCaptionColourAndFont)
         EXPECT_EQ(QFontInfo(shown).family(), "DejaVu Sans");
     }
     EXPECT_EQ(QFontMetrics(shown).height(), 13);
-    EXPECT_EQ(form->Button1->palette().color(QPalette::ButtonText),
-              QApplication::palette().color(QPalette::WindowText));
 
     // The background between the components is the desktop's button face.
     const QImage window = form->grab().toImage();
     EXPECT_EQ(window.pixelColor(5, 5), QApplication::palette().color(QPalette::Button));
+}
+
+// A colour scheme of dark buttons with light text on a light window: the caption is drawn light on the
+// dark face, as on every push button of the desktop, and not in the form's font colour, the window's text.
+TEST(MainForm, DrawsTheButtonCaptionInTheDesktopsButtonTextColour)
+{
+    struct SchemeForTheTest
+    {
+        QPalette desktop = QApplication::palette();
+        ~SchemeForTheTest() { QApplication::setPalette(desktop); }
+    } restore;
+    QPalette scheme = restore.desktop;
+    scheme.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));
+    scheme.setColor(QPalette::WindowText, Qt::black);
+    scheme.setColor(QPalette::Button, QColor(0x20, 0x20, 0x20));
+    scheme.setColor(QPalette::ButtonText, Qt::white);
+    QApplication::setPalette(scheme);
+
+    ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    EXPECT_EQ(form->Button1->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    // Only the caption can be light on that face.
+    const QImage button = form->Button1->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < button.height(); ++y) {
+        for (int x = 0; x < button.width(); ++x) {
+            light += qGray(button.pixel(x, y)) > 0xc0;
+        }
+    }
+    EXPECT_GT(light, 20);
 }
 
 TEST(MainForm, CreatesItsComponentsInOrderAtTheirStoredPlaces)

@@ -4,9 +4,11 @@
 
 #include "tests/support/qt_printing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <vector>
 
@@ -18,8 +20,9 @@ struct SeenMessageBox
     Qt::TextFormat textFormat;
     QString title;
     QMessageBox::Icon icon;
-    QList<QAbstractButton*>::size_type buttonCount;
     QMessageBox::StandardButtons standardButtons;
+    QStringList buttonTexts;
+    Qt::LayoutDirection layoutDirection;
     int width;
 };
 
@@ -36,8 +39,12 @@ private:
     {
         QTimer::singleShot(5, &lifetime_, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QStringList buttonTexts;
+                for (const QAbstractButton* button : box->buttons()) {
+                    buttonTexts.append(button->text());
+                }
                 seen.push_back({box->text(), box->textFormat(), box->windowTitle(), box->icon(),
-                                box->buttons().size(), box->standardButtons(), box->width()});
+                                box->standardButtons(), buttonTexts, box->layoutDirection(), box->width()});
                 box->done(0);
             }
             watch();
