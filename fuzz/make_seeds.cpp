@@ -3,10 +3,10 @@
 // DIR/bmp/ gets every malformed BMP file, DIR/description/ every broken description, every value held
 // by an object, objects nested as deep as allowed and one level deeper, and the main form's description
 // with its pictures inline; DIR/form/ every description of the test form that the loader refuses.
-#include "tests/description/broken_descriptions.h"
-#include "tests/description/value_cases.h"
-#include "tests/pictures/bmp_refusals.h"
-#include "tests/platform/broken_forms.h"
+#include "tests/cases/bmp_refusals.h"
+#include "tests/cases/broken_descriptions.h"
+#include "tests/cases/broken_forms.h"
+#include "tests/cases/value_cases.h"
 
 #include <cctype>
 #include <cstdio>

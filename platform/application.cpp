@@ -17,6 +17,7 @@
 #include <QTranslator>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 TApplication* Application = nullptr;
 
@@ -66,7 +67,13 @@ QString runningProgramFile()
 
 } // namespace
 
-TApplication::TApplication() : title_(platform::titleForProgramFile(runningProgramFile())) {}
+TApplication::TApplication()
+    : title_(platform::titleForProgramFile(runningProgramFile())),
+      errorReporter_([this](const QString& message) {
+          platform::showErrorBox(title_, message, QApplication::activeWindow());
+      })
+{
+}
 
 TApplication::~TApplication()
 {
@@ -140,8 +147,7 @@ void TApplication::announceDrawing()
 
 void TApplication::ShowException(const std::exception& exception)
 {
-    platform::showErrorBox(title_, platform::withFullStop(QString::fromUtf8(exception.what())),
-                           QApplication::activeWindow());
+    errorReporter_(platform::withFullStop(QString::fromUtf8(exception.what())));
 }
 
 void TApplication::HandleException() noexcept
@@ -153,6 +159,11 @@ void TApplication::HandleException() noexcept
     } catch (...) {
         ShowException(std::runtime_error("An exception of unknown type occurred"));
     }
+}
+
+TApplication::ErrorReporter TApplication::setErrorReporter(ErrorReporter reporter)
+{
+    return std::exchange(errorReporter_, std::move(reporter));
 }
 
 TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[0] : kNoProgramName, nullptr}

@@ -1,4 +1,4 @@
-#include "broken_descriptions.h"
+#include "tests/cases/broken_descriptions.h"
 #include "description/parser.h"
 
 #include <gtest/gtest.h>

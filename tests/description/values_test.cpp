@@ -1,6 +1,6 @@
 #include "description/parser.h"
 #include "printing.h"
-#include "value_cases.h"
+#include "tests/cases/value_cases.h"
 
 #include <gtest/gtest.h>
 #include <string>

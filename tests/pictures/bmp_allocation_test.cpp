@@ -2,7 +2,7 @@
 // them. This test program replaces the global operator new to see the largest allocation made while
 // one file is read.
 
-#include "bmp_bytes.h"
+#include "tests/cases/bmp_bytes.h"
 #include "pictures/bmp.h"
 #include "tests/support/replaced_new.h"
 

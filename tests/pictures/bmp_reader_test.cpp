@@ -1,5 +1,5 @@
-#include "bmp_bytes.h"
-#include "bmp_refusals.h"
+#include "tests/cases/bmp_bytes.h"
+#include "tests/cases/bmp_refusals.h"
 #include "pictures/bmp.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "bmp_bytes.h"
+#include "tests/cases/bmp_bytes.h"
 #include "pictures/bmp.h"
 #include "tests/support/stored_pictures.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/image.h"
-#include "tests/support/message_boxes.h"
+#include "tests/support/reported_errors.h"
 
 #include <QObject>
 #include <QWidget>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using platform::testing::MessageBoxCatcher;
+using platform::testing::ReportedErrors;
 
 constexpr int kWidth = 3;
 constexpr int kHeight = 2;
@@ -90,10 +90,10 @@ TEST_P(AnnouncementTest, AnnouncesEachPictureDrawnOnOnceAfterTheHandler)
             throw std::runtime_error("gave up");
         }
     };
-    MessageBoxCatcher boxes;
+    ReportedErrors errors;
     drawer.event()(nullptr);
     EXPECT_EQ(windows.announced, GetParam().announced);
-    EXPECT_EQ(boxes.seen.size(), GetParam().throws ? 1U : 0U);
+    EXPECT_EQ(errors.messages, GetParam().throws ? QStringList{"gave up."} : QStringList());
 
     // Announced once: the next handler that draws nothing announces nothing.
     drawer.draw = [] {};

@@ -2,9 +2,10 @@
 
 #include "platform/application.h"
 #include "tests/platform/test_forms.h"
-#include "tests/support/message_boxes.h"
+#include "tests/support/reported_errors.h"
 #include "unit1/Unit1.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -12,7 +13,7 @@
 
 namespace {
 
-using platform::testing::MessageBoxCatcher;
+using platform::testing::ReportedErrors;
 
 struct Title
 {
@@ -70,9 +71,10 @@ TEST(Application, MakesTheFirstFormCreatedTheMainOneAndRunsUntilItCloses)
     TForm1* first = nullptr;
     TForm1* second = nullptr;
     {
-        MessageBoxCatcher failures;
+        ReportedErrors failures(application);
         application.CreateForm(first);
         application.CreateForm(second);
+        EXPECT_EQ(failures.messages, QStringList());
     }
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
@@ -100,7 +102,7 @@ TEST(Application, ForgetsADeletedFormAndMakesTheNextOneCreatedTheMainForm)
         TForm1* first = nullptr;
         TForm1* second = nullptr;
         TForm1* third = nullptr;
-        MessageBoxCatcher failures;
+        ReportedErrors failures(application);
         application.CreateForm(first);
         application.CreateForm(second);
         ASSERT_NE(first, nullptr);
@@ -134,11 +136,9 @@ TEST_P(CreateFormFailureTest, IsReportedLeavesNothingBehindAndEndsTheProgram)
 {
     TApplication application;
     {
-        MessageBoxCatcher boxes;
+        ReportedErrors failures(application);
         GetParam().create(application);
-        ASSERT_EQ(boxes.seen.size(), 1U);
-        EXPECT_EQ(boxes.seen.front().text, GetParam().shown);
-        EXPECT_EQ(boxes.seen.front().icon, QMessageBox::Critical);
+        EXPECT_EQ(failures.messages, QStringList{GetParam().shown});
     }
     EXPECT_EQ(TTestForm::alive, 0);
     EXPECT_EQ(application.MainForm(), nullptr);

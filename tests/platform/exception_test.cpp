@@ -1,8 +1,10 @@
-// An exception while a press is handled: the application object reports it in a message box, the
-// pixels written so far keep their values, and the program goes on.
+// An exception while a press is handled: the application object reports it, the pixels written so far
+// keep their values, and the program goes on; and the error box that reports it to a user.
 
 #include "tests/support/conversion_rule.h"
 #include "tests/support/giving_up_press.h"
+#include "tests/support/message_boxes.h"
+#include "tests/support/reported_errors.h"
 #include "tests/support/shown_form.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@ namespace {
 using platform::testing::convertedSource;
 using platform::testing::GivingUpPress;
 using platform::testing::MessageBoxCatcher;
+using platform::testing::ReportedErrors;
 using platform::testing::settle;
 using platform::testing::ShownForm;
 
@@ -25,11 +28,20 @@ TBitmap& target(ShownForm& form)
     return *form->Image2->Picture->Bitmap;
 }
 
-void expectReported(const MessageBoxCatcher& boxes, const QString& text)
+// The real box, answered by the catcher: the others see what is reported through a reporter of their
+// own.
+TEST(ErrorBox, ShowsTheMessageAsPlainTextWithAnErrorIconAnOkButtonAndTheTitle)
 {
+    ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    MessageBoxCatcher boxes;
+    {
+        GivingUpPress press(*form.get(), 0, "the platform gave <b>up</b>");
+        form->Button1->click();
+    }
     ASSERT_EQ(boxes.seen.size(), 1U);
     const auto& box = boxes.seen.front();
-    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.text, "the platform gave <b>up</b>.");
     EXPECT_EQ(box.textFormat, Qt::PlainText);
     EXPECT_EQ(box.title, Application->Title());
     EXPECT_EQ(box.icon, QMessageBox::Critical);
@@ -62,9 +74,9 @@ TEST_P(ReportedMessageTest, ShowsTheMessageByTheFullStopRule)
     ShownForm form;
     ASSERT_NE(form.get(), nullptr);
     GivingUpPress press(*form.get(), 1000, GetParam().thrown);
-    MessageBoxCatcher boxes;
+    ReportedErrors errors;
     form->Button1->click();
-    expectReported(boxes, QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(errors.messages, QStringList{QString::fromUtf8(GetParam().shown)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, ReportedMessageTest,
@@ -92,12 +104,12 @@ TEST(FailedPress, KeepsThePixelsWrittenAndTheNextPressConverts)
     }
     ASSERT_TRUE(blackWritten && blackLeft) << "the fault must fall where both halves hold black";
 
-    MessageBoxCatcher boxes;
+    ReportedErrors errors;
     {
         GivingUpPress press(*form.get(), kWritten, "the platform gave up");
         form->Button1->click();
     }
-    expectReported(boxes, "the platform gave up.");
+    EXPECT_EQ(errors.messages, QStringList{"the platform gave up."});
     int wrong = 0;
     for (int x = 0; x < 357; ++x) {
         for (int y = 0; y < 488; ++y) {
@@ -110,7 +122,7 @@ TEST(FailedPress, KeepsThePixelsWrittenAndTheNextPressConverts)
     settle();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(target(form).picture(), converted);
-    EXPECT_EQ(boxes.seen.size(), 1U);
+    EXPECT_EQ(errors.messages.size(), 1);
 }
 
 // Exceptions that escape a handler of our own still stop at the event loop's door.
@@ -129,14 +141,14 @@ protected:
 TEST(EventLoop, ReportsAnExceptionThatReachesItAndGoesOn)
 {
     Thrower thrower;
-    MessageBoxCatcher boxes;
+    ReportedErrors errors;
     QEvent event(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&thrower, &event));
-    expectReported(boxes, "thrown by an event handler.");
+    EXPECT_EQ(errors.messages, QStringList{"thrown by an event handler."});
 
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     settle();
-    EXPECT_EQ(boxes.seen.size(), 2U);
+    EXPECT_EQ(errors.messages.size(), 2);
 }
 
 } // namespace

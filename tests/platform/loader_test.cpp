@@ -5,7 +5,7 @@
 #include "platform/control_properties.h"
 #include "platform/loader.h"
 #include "tests/support/stored_pictures.h"
-#include "tests/platform/broken_forms.h"
+#include "tests/cases/broken_forms.h"
 #include "tests/platform/test_forms.h"
 #include "tests/support/picture_data.h"
 

@@ -5,7 +5,7 @@
 // the window at its stored place and outer size in device pixels.
 
 #include "platform/loader.h"
-#include "tests/platform/broken_forms.h"
+#include "tests/cases/broken_forms.h"
 #include "tests/platform/test_forms.h"
 #include "tests/support/shown_form.h"
 #include "tests/support/shown_picture.h"

@@ -3,6 +3,7 @@
 // the description's captions and layout.
 
 #include "tests/support/giving_up_press.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/shown_form.h"
 
 #include <QLocale>

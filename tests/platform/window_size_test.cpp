@@ -3,7 +3,7 @@
 
 #include "platform/application.h"
 #include "platform/loader.h"
-#include "tests/platform/broken_forms.h"
+#include "tests/cases/broken_forms.h"
 #include "tests/platform/test_forms.h"
 #include "tests/support/qt_printing.h"
 

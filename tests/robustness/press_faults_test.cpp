@@ -1,18 +1,16 @@
 // Faults during a press of Button1 by the keyboard, and what a user sees of them through the real
-// event path: the error box with the fault's message and the program's title, the pixels written before
-// the fault kept, the focus back on Button1 once the box is answered, and the next press of Space
-// converting the whole picture. An announcement of the drawn picture that cannot be made is a real
+// event path: the fault's message reported, the pixels written before the fault kept, the focus still
+// on Button1, and the next press of Space converting the whole picture. An announcement of the drawn picture that cannot be made is a real
 // failure, provoked by this program's own operator new; a fault part-way through the picture comes from
 // a writer of the tests' own. Its own program, because it replaces the global operator new.
 #include "running_form.h"
 #include "tests/support/conversion_rule.h"
 #include "tests/support/giving_up_press.h"
-#include "tests/support/message_boxes.h"
-#include "tests/support/shown_form.h"
 #include "tests/support/replaced_new.h"
+#include "tests/support/reported_errors.h"
+#include "tests/support/shown_form.h"
 
 #include <QApplication>
-#include <QTest>
 #include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,10 +39,8 @@ namespace {
 using pictures::kStoredHeight;
 using pictures::kStoredWidth;
 using pictures::Picture;
-using platform::testing::MessageBoxCatcher;
+using platform::testing::ReportedErrors;
 
-// The title the rule gives for this test program's file name: letters after the first in lower case.
-const QString kTitle = QStringLiteral("press_faults_test");
 constexpr char kFault[] = "The platform failed";
 constexpr long long kPixels = kStoredWidth * kStoredHeight;
 
@@ -101,30 +97,23 @@ TEST_P(PressFault, IsReportedKeepsTheWrittenPixelsAndTheNextPressConverts)
     const Picture white = target.picture();
     const Picture converted = platform::testing::convertedSource();
 
-    MessageBoxCatcher boxes;
+    ReportedErrors errors;
     {
         const std::unique_ptr<QObject> fault = GetParam().arm(*form.get());
         robustness::pressSpaceOnFocusedWidget();
     }
 
-    ASSERT_EQ(boxes.seen.size(), 1U) << "the fault was not reported in one message box";
-    EXPECT_EQ(boxes.seen.front().text, QString::fromUtf8(GetParam().shown));
-    EXPECT_EQ(boxes.seen.front().title, kTitle);
-    EXPECT_EQ(boxes.seen.front().icon, QMessageBox::Critical);
-    EXPECT_EQ(boxes.seen.front().standardButtons, QMessageBox::Ok);
+    EXPECT_EQ(errors.messages, QStringList{QString::fromUtf8(GetParam().shown)})
+        << "the fault was not reported once";
     EXPECT_TRUE(target.picture() == partlyConverted(white, converted, GetParam().written))
         << "the target does not hold exactly the " << GetParam().written
         << " pixels written before the fault";
     EXPECT_TRUE(form->Image1->Picture->Bitmap->picture() == pictures::testing::storedSource())
         << "the source picture changed";
 
-    // The offscreen platform has no window manager to hand the activation back to the form once the
-    // box has gone, so the test does what one would.
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    ASSERT_EQ(QApplication::focusWidget(), form->Button1) << "the focus did not come back to Button1";
+    ASSERT_EQ(QApplication::focusWidget(), form->Button1) << "the focus left Button1";
     robustness::pressSpaceOnFocusedWidget();
-    EXPECT_EQ(boxes.seen.size(), 1U) << "the press after the fault raised a message box";
+    EXPECT_EQ(errors.messages.size(), 1) << "the press after the fault reported an error";
     EXPECT_TRUE(target.picture() == converted) << "the press after the fault did not convert everything";
     EXPECT_TRUE(robustness::waitForPaint(*form->Image2)) << "the converted picture was not painted";
 }

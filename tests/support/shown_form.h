@@ -6,7 +6,7 @@
 // test's is the main form too.
 
 #include "platform/application.h"
-#include "tests/support/message_boxes.h"
+#include "tests/support/reported_errors.h"
 #include "unit1/Unit1.h"
 
 #include <QApplication>
@@ -31,9 +31,9 @@ class ShownForm
 public:
     ShownForm()
     {
-        MessageBoxCatcher failures;
+        ReportedErrors failures;
         Application->CreateForm(form_);
-        EXPECT_TRUE(failures.seen.empty()) << failures.seen.front().text.toStdString();
+        EXPECT_TRUE(failures.messages.empty()) << failures.messages.front().toStdString();
         if (form_ != nullptr) {
             EXPECT_EQ(Application->MainForm(), form_) << "a form of an earlier test is left";
             form_->show();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <concepts>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,10 +53,18 @@ public:
     // Has every picture control, in every window, whose bitmap was drawn on announce the change.
     void announceDrawing() override;
 
-    // Reports an exception: a message box with an error icon and an OK button.
+    // Reports an exception: its message, with platform::withFullStop's full stop, goes to the error
+    // reporter.
     void ShowException(const std::exception& exception);
     // Reports the exception being handled. For catch blocks only.
     void HandleException() noexcept override;
+
+    // What an error's message is reported to. The application object's own shows it in the error box
+    // (platform::showErrorBox) captioned with the title; a test puts one of its own in its place, to
+    // see what is reported without a modal box to answer. It must not throw.
+    using ErrorReporter = std::function<void(const QString& message)>;
+    // Puts `reporter` in place and returns the one it replaces, for putting back.
+    ErrorReporter setErrorReporter(ErrorReporter reporter);
 
 private:
     TForm* createForm(std::unique_ptr<TForm> (*make)());
@@ -65,6 +74,7 @@ private:
     std::vector<QPointer<TForm>> forms_;
     QPointer<TForm> mainForm_;
     bool createFormFailed_ = false;
+    ErrorReporter errorReporter_;
 };
 
 extern TApplication* Application;
