@@ -4,6 +4,7 @@
 // error: the loader's table test checks the errors, and the form fuzzer takes the texts as seeds
 // (fuzz/make_seeds.cpp).
 
+#include "description/quoting.h"
 #include "pictures/bmp.h"
 #include "tests/support/picture_data.h"
 
@@ -165,11 +166,12 @@ inline std::vector<Broken> brokenForms()
         Broken{"EmbeddedFileMissing",
                describe("", "    Picture.EmbeddedFile = 'pictures/data/sorce.bmp'\n", ""), 3,
                "Picture.EmbeddedFile: the program has no embedded file 'pictures/data/sorce.bmp'"},
-        // The file is there on disk, but only the program's own files are looked at.
+        // The file is there on disk, but only the program's own files are looked at. Its path is as
+        // long as the checkout's, so the message may cut it.
         Broken{"EmbeddedFileOnlyOnDisk",
                describe("", "    Picture.EmbeddedFile = '" BLACKWHITE_PICTURES_DATA "/source.bmp'\n", ""), 3,
-               "Picture.EmbeddedFile: the program has no embedded file '" BLACKWHITE_PICTURES_DATA
-               "/source.bmp'"},
+               "Picture.EmbeddedFile: the program has no embedded file " +
+                   description::quoted(BLACKWHITE_PICTURES_DATA "/source.bmp")},
         Broken{"EmbeddedFolder", describe("", "    Picture.EmbeddedFile = 'pictures/data'\n", ""), 3,
                "Picture.EmbeddedFile: the program has no embedded file 'pictures/data'"},
         Broken{"EmbeddedFileNoBitmap",
