@@ -12,14 +12,16 @@ namespace {
 
 // The width a window needs for `caption` to show whole in the window manager's title bar: the caption
 // in the application's font made bold, as title bars mostly have it, and room for the frame's items.
+// Qt's own allowance cuts a long caption in openbox, xfwm4, mutter and KWin alike.
 int captionWidth(const QString& caption)
 {
     QFont font = QApplication::font();
     font.setBold(true);
     const QFontMetrics metrics(font);
-    // An icon and three buttons (minimize, maximize, close) share the title bar, each about a line
-    // of the title's text high and square, with a little space around each.
-    constexpr int kFrameItems = 4;
+    // Title bars centre the caption over the whole bar, so the room that up to three items (an icon
+    // or a button, each about a line of the title's text high and square, with a little space around)
+    // take on one side stays free on the other too.
+    constexpr int kFrameItems = 2 * 3;
     return metrics.horizontalAdvance(caption) + kFrameItems * (metrics.height() + metrics.height() / 2);
 }
 

@@ -7,9 +7,6 @@ namespace platform {
 
 namespace {
 
-// Longer entries are quoted up to here.
-constexpr qsizetype kQuotedLength = 40;
-
 // Read as Qt reads it, surrounding spaces allowed; NaN fails the comparison.
 bool usable(QStringView text, double min, double max)
 {
@@ -25,10 +22,11 @@ QStringView factorOf(QStringView entry)
     return equals == 0 ? QStringView() : entry.mid(equals + 1);
 }
 
+// Long entries are only begun.
 QString quoted(const QString& entry)
 {
-    return u'\'' +
-           (entry.size() > kQuotedLength ? entry.left(kQuotedLength) + QStringLiteral("...") : entry) + u'\'';
+    constexpr qsizetype kLength = 40;
+    return u'\'' + (entry.size() > kLength ? entry.left(kLength) + QStringLiteral("...") : entry) + u'\'';
 }
 
 QString range(const ScaleFactorVariable& variable)

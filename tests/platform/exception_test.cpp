@@ -47,12 +47,12 @@ TEST(ErrorBox, ShowsTheMessageAsPlainTextWithAnErrorIconAnOkButtonAndTheTitle)
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttonTexts.size(), 1);
     EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
-    // Wide enough for the window manager to show the caption whole in bold beside an icon and three
-    // buttons, each at least a line square.
+    // Wide enough for the window manager to show the caption whole in bold, centred between up to
+    // three items on each side, each at least a line square.
     QFont bold = QApplication::font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    EXPECT_GE(box.width, metrics.horizontalAdvance(box.title) + 4 * metrics.height())
+    EXPECT_GE(box.width, metrics.horizontalAdvance(box.title) + 2 * 3 * metrics.height())
         << qPrintable(box.title);
 }
 
