@@ -111,8 +111,8 @@ private:
 
     TColor read(int x, int y) const noexcept { return picture_.pixel(x, y); }
 
-    // The store comes first and on every path: the picture takes its buffer's address before its bounds
-    // test, and a loop of writes then takes it once.
+    // The picture is asked to store on every path, ahead of the test: it takes its buffer's address before
+    // its own bounds test, and a loop of writes then takes it once.
     void write(int x, int y, TColor color) noexcept
     {
         picture_.setPixel(x, y, color);
