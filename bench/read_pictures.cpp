@@ -80,7 +80,7 @@ std::unique_ptr<pictures::Color[]> copyIntoNewPicture(File file)
 }
 
 // Allocates, writes and frees as the decode does, in the same order, taking turns with it in the same
-// process: the allocator then hands both the same memory, warm or new.
+// process, so that both are handed memory alike: new, as the benchmarks' main sets the C library.
 void BM_DecodeFloor(benchmark::State& state)
 {
     const std::optional<StoredFiles> files = storedFiles(state);
