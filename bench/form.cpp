@@ -1,4 +1,5 @@
-// The main form: creating it from its built-in description, and one press of its button.
+// The main form: creating it from its built-in description, and one press of its button against the
+// press written plainly over the same pixels.
 
 #include "pictures/blackwhite.h"
 #include "platform/application.h"
@@ -99,10 +100,31 @@ TForm1& shownForm1()
     return *Form1;
 }
 
+// Lets the event loop repaint Image2 as after a press, so that each round starts, as a real press does,
+// with the previous result painted. A round that asks for no repaint is caught by the count.
+void repaintImage2(const platform::testing::PaintCounter& image2Paints)
+{
+    const long long painted = image2Paints.paints + 1;
+    for (int round = 0; round < kRoundsToRepaint && image2Paints.paints < painted; ++round) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// What every round of a benchmark on Form1's pictures must have left: the conversion in Image2, painted
+// once a round.
+void checkConverted(benchmark::State& state, const TForm1& form,
+                    const platform::testing::PaintCounter& image2Paints)
+{
+    if (!holdsConversion(form)) {
+        state.SkipWithError("Image2 does not hold the conversion of Image1");
+    } else if (image2Paints.paints != state.iterations()) {
+        state.SkipWithError("a round did not end in exactly one repaint of Image2");
+    }
+}
+
 // The handler is called through the button's OnClick, as a press calls it, and so ends with the
 // announcement of what it drew; the button's own press and release handling is no part of the traversal
-// it is measured against. Each press starts as a real one does, with the previous result painted; that
-// repaint follows the press and is not timed.
+// it is measured against.
 void BM_Button1Click(benchmark::State& state)
 {
     if (const std::optional<std::string> problem = creationProblem()) {
@@ -115,20 +137,53 @@ void BM_Button1Click(benchmark::State& state)
         form.Button1->OnClick(form.Button1);
         benchmark::ClobberMemory();
         state.PauseTiming();
-        // The repaint the announcement asked for comes on a round of the event loop; a press that asks
-        // for none is caught below.
-        const long long painted = image2Paints.paints + 1;
-        for (int round = 0; round < kRoundsToRepaint && image2Paints.paints < painted; ++round) {
-            QCoreApplication::processEvents();
-        }
+        repaintImage2(image2Paints);
         state.ResumeTiming();
     }
-    if (!holdsConversion(form)) {
-        state.SkipWithError("Image2 does not hold the conversion of Image1");
-    } else if (image2Paints.paints != state.iterations()) {
-        state.SkipWithError("a press did not end in exactly one repaint of Image2");
-    }
+    checkConverted(state, form, image2Paints);
 }
 BENCHMARK(BM_Button1Click);
+
+// The press written plainly, the floor it is measured against: column by column, top to bottom, red
+// above 127 gives white, over the very memory the press traverses, Form1's own two pixel buffers, through
+// pointers taken once. Out of line, so that a profile shows it by name.
+[[gnu::noinline]] void columnLoop(const pictures::Color* from, pictures::Color* to)
+{
+    constexpr int width = pictures::kStoredWidth;
+    constexpr int height = pictures::kStoredHeight;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            const std::size_t at = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x);
+            to[at] = (from[at] & 0xFF) > 127 ? 0x00FFFFFF : 0x00000000;
+        }
+    }
+}
+
+// Followed by the same repaint as the press, so that both start on the caches a repaint leaves; the
+// benchmarks' repetitions taking turns in one process, both run over the same physical memory.
+void BM_ColumnLoopFloor(benchmark::State& state)
+{
+    if (const std::optional<std::string> problem = creationProblem()) {
+        state.SkipWithError(problem->c_str());
+        return;
+    }
+    TForm1& form = shownForm1();
+    platform::testing::PaintCounter image2Paints(*form.Image2);
+    const pictures::Color* from = pictureOf(*form.Image1).pixels().data();
+    // The bitmap shows its picture read-only; the pixels themselves are the form's own to write.
+    auto* to = const_cast<pictures::Color*>(pictureOf(*form.Image2).pixels().data());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(from);
+        columnLoop(from, to);
+        benchmark::DoNotOptimize(to);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        form.Image2->update();
+        repaintImage2(image2Paints);
+        state.ResumeTiming();
+    }
+    checkConverted(state, form, image2Paints);
+}
+BENCHMARK(BM_ColumnLoopFloor);
 
 } // namespace

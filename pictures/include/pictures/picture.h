@@ -45,12 +45,19 @@ public:
         return static_cast<std::size_t>(x) < width_ && static_cast<std::size_t>(y) < height_;
     }
 
-    Color pixel(int x, int y) const noexcept { return contains(x, y) ? pixels_[index(x, y)] : kNoPixel; }
+    // The buffer's address is taken before the bounds test, not only when it passes: a loop of reads and
+    // writes then takes it once, as it does the sizes.
+    Color pixel(int x, int y) const noexcept
+    {
+        const Color* const pixels = pixels_.data();
+        return contains(x, y) ? pixels[index(x, y)] : kNoPixel;
+    }
 
     void setPixel(int x, int y, Color color) noexcept
     {
+        Color* const pixels = pixels_.data();
         if (contains(x, y)) {
-            pixels_[index(x, y)] = color;
+            pixels[index(x, y)] = color;
         }
     }
 

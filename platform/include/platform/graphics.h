@@ -111,10 +111,12 @@ private:
 
     TColor read(int x, int y) const noexcept { return picture_.pixel(x, y); }
 
+    // The picture is asked to store on every path, ahead of the test: it takes its buffer's address before
+    // its own bounds test, and a loop of writes then takes it once.
     void write(int x, int y, TColor color) noexcept
     {
+        picture_.setPixel(x, y, color);
         if (picture_.contains(x, y)) [[likely]] {
-            picture_.setPixel(x, y, color);
             changed_ = true;
         }
     }
