@@ -9,6 +9,7 @@
 #include "tests/support/stored_pictures.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
@@ -23,12 +24,33 @@ using platform::testing::settle;
 // Logical pixels between a control scrolled into view and the edge of the view.
 constexpr int kMargin = 4;
 
-// The window in device pixels.
-QImage shownWindow(TForm1& form)
+QImage grabbed(TForm1& form)
 {
     const QPixmap shown =
         QGuiApplication::platformName() == u"xcb" ? form.screen()->grabWindow(form.winId()) : form.grab();
     return shown.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The window in device pixels, once it has settled. On a display the window manager frames the window
+// and says so when it gets round to it, which on a busy machine may be after the events at hand: the
+// window is read back until two readings a moment apart agree.
+QImage shownWindow(TForm1& form)
+{
+    settle();
+    QImage shown = grabbed(form);
+    if (QGuiApplication::platformName() != u"xcb") {
+        return shown;
+    }
+    for (QDeadlineTimer deadline(10'000); !deadline.hasExpired();) {
+        QTest::qWait(50);
+        settle();
+        QImage again = grabbed(form);
+        if (again == shown) {
+            break;
+        }
+        shown = std::move(again);
+    }
+    return shown;
 }
 
 // Where a widget's device pixels are in its window, at a ratio that may place its edges between two:
@@ -102,7 +124,6 @@ void expectPicturesExact(TForm1& form, const pictures::Picture& right)
          {std::pair{form.Image1, pictures::testing::storedSource()}, {form.Image2, right}}) {
         SCOPED_TRACE(image->objectName().toStdString());
         form.ensureWidgetVisible(image, kMargin, kMargin);
-        settle();
         const QImage window = shownWindow(form);
         const QRect area = devicePixelsOf(*image);
         ASSERT_TRUE(devicePixelsOf(*form.viewport()).contains(area));
@@ -148,7 +169,7 @@ TEST(ExactPictures, EachPictureIsShownPixelForPixelAndAPressBySpaceToo)
     expectPicturesExact(*form.get(), pictures::Picture(357, 488));
 
     form->ensureWidgetVisible(form->Button1, kMargin, kMargin);
-    settle();
+    const QImage window = shownWindow(*form.get());
     const QRect button = devicePixelsOf(*form->Button1);
     ::testing::Test::RecordProperty("Button1", QStringLiteral("at %1,%2, %3 x %4")
                                                    .arg(button.x())
@@ -156,7 +177,6 @@ TEST(ExactPictures, EachPictureIsShownPixelForPixelAndAPressBySpaceToo)
                                                    .arg(button.width())
                                                    .arg(button.height())
                                                    .toStdString());
-    const QImage window = shownWindow(*form.get());
     ASSERT_TRUE(window.rect().contains(button));
     // At least its edges, and its caption.
     EXPECT_GT(drawnPixels(window, button, form->palette().color(QPalette::Window).rgb()),
