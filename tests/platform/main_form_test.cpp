@@ -36,7 +36,7 @@ TEST(MainForm, HasTheStoredPlaceCaptionColourAndFont)
     EXPECT_EQ(font.Color, clWindowText);
     EXPECT_EQ(font.Height, -11);
     EXPECT_EQ(font.Name, "MS Sans Serif");
-    EXPECT_TRUE(font.Style.none());
+    EXPECT_EQ(font.Style, TFontStyles{});
 
     // The button's caption is drawn in the form's font: 11 pixels, the desktop's sans-serif face
     // where MS Sans Serif is not installed, 13 pixels from line to line as the form was laid out.

@@ -19,14 +19,17 @@ public:
     Q_INVOKABLE explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 };
 
-// A property of a type that no description value is.
+// Properties of types that no description value is. A plain unsigned number is no colour.
 class TAlignedLabel : public QLabel
 {
     Q_OBJECT
     Q_PROPERTY(Qt::Alignment Alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(uint Tag MEMBER Tag)
 
 public:
     Q_INVOKABLE explicit TAlignedLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+
+    uint Tag = 0;
 };
 
 class TAlignedLabelForm : public TForm
@@ -104,16 +107,38 @@ TEST(OwnComponent, RefusesAPropertyNeitherItNorEveryControlHas)
               "line 3: TLabel has no property 'WordWrap'");
 }
 
-TEST(OwnComponent, RefusesAPropertyOfATypeNoDescriptionGives)
+struct UnreadableProperty
+{
+    const char* name;
+    const char* property;
+    const char* refusal;
+};
+
+class OwnComponentUnreadableProperty : public testing::TestWithParam<UnreadableProperty>
+{
+};
+
+TEST_P(OwnComponentUnreadableProperty, IsRefusedWhateverTheValue)
 {
     TAlignedLabelForm form;
-    EXPECT_EQ(refusal(form, "object LabelForm: TAlignedLabelForm\n"
-                            "  object Label1: TAlignedLabel\n"
-                            "    Alignment = 1\n"
-                            "  end\n"
-                            "end\n"),
-              "line 3: Alignment: a QFlags<Qt::AlignmentFlag> is no value a description gives");
+    EXPECT_EQ(refusal(form, (std::string("object LabelForm: TAlignedLabelForm\n"
+                                         "  object Label1: TAlignedLabel\n"
+                                         "    ") +
+                             GetParam().property + "\n  end\nend\n")
+                                .c_str()),
+              GetParam().refusal);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OwnComponentUnreadableProperty,
+    testing::Values(
+        UnreadableProperty{"Flags", "Alignment = 1",
+                           "line 3: Alignment: a QFlags<Qt::AlignmentFlag> is no value a description gives"},
+        UnreadableProperty{"UnsignedAsSystemColour", "Tag = clBtnFace",
+                           "line 3: Tag: a uint is no value a description gives"},
+        UnreadableProperty{"UnsignedAboveWhite", "Tag = 16777216",
+                           "line 3: Tag: a uint is no value a description gives"}),
+    [](const testing::TestParamInfo<UnreadableProperty>& info) { return info.param.name; });
 
 TEST(OwnComponent, OfAPlainQtClassIsRefused)
 {

@@ -5,7 +5,7 @@
 // here: a write checks its bounds, stores, and marks the bitmap changed.
 
 #include "pictures/picture.h"
-#include "platform/colors.h"
+#include "pictures/color.h"
 
 #include <QObject>
 #include <cstdint>
@@ -23,9 +23,9 @@ public:
     {
     public:
         Pixel(const Pixel&) = default;
-        operator TColor() const noexcept;
-        Pixel& operator=(TColor color) noexcept;
-        Pixel& operator=(const Pixel& other) noexcept { return *this = static_cast<TColor>(other); }
+        operator pictures::Color() const noexcept;
+        Pixel& operator=(pictures::Color color) noexcept;
+        Pixel& operator=(const Pixel& other) noexcept { return *this = static_cast<pictures::Color>(other); }
 
     private:
         friend class TCanvas;
@@ -109,9 +109,9 @@ signals:
 private:
     friend class TCanvas;
 
-    TColor read(int x, int y) const noexcept { return picture_.pixel(x, y); }
+    pictures::Color read(int x, int y) const noexcept { return picture_.pixel(x, y); }
 
-    void write(int x, int y, TColor color) noexcept
+    void write(int x, int y, pictures::Color color) noexcept
     {
         if (picture_.contains(x, y)) [[likely]] {
             picture_.setPixel(x, y, color);
@@ -124,12 +124,12 @@ private:
     bool changed_ = false;
 };
 
-inline TCanvas::Pixel::operator TColor() const noexcept
+inline TCanvas::Pixel::operator pictures::Color() const noexcept
 {
     return bitmap_->read(x_, y_);
 }
 
-inline TCanvas::Pixel& TCanvas::Pixel::operator=(TColor color) noexcept
+inline TCanvas::Pixel& TCanvas::Pixel::operator=(pictures::Color color) noexcept
 {
     bitmap_->write(x_, y_, color);
     return *this;
