@@ -5,6 +5,7 @@
 #include "platform/control_properties.h"
 #include "platform/embedded_files.h"
 #include "platform/form.h"
+#include "meta_call.h"
 #include "values.h"
 
 #include <QMetaProperty>
@@ -48,16 +49,6 @@ std::optional<QMetaProperty> findProperty(const QMetaObject& objectClass, std::s
     return std::nullopt;
 }
 
-// Writes through the object's own meta-object code, which calls the property's setter directly: what the
-// setter throws passes through none of Qt's frames.
-void write(QObject& object, const QMetaProperty& property, QVariant& value)
-{
-    int status = -1;
-    int flags = 0;
-    void* arguments[] = {value.data(), nullptr, &status, &flags};
-    object.qt_metacall(QMetaObject::WriteProperty, property.propertyIndex(), arguments);
-}
-
 // Sets a property of the control, whose own are those `controlClass` declares (the form's are TForm's:
 // its fields are no properties), then those every control has. A dotted name names a part of an
 // object that the property holds: Font.Height. What is wrong gets the property's name and line.
@@ -90,7 +81,7 @@ void setProperty(QWidget& control, const QMetaObject& controlClass, ControlPrope
     }
     try {
         QVariant value = toPropertyValue(found->metaType(), property.value, context);
-        write(*target, *found, value);
+        writeProperty(*target, *found, value.data());
     } catch (const std::exception& e) {
         throw DescriptionError(property.line, property.name + ": " + e.what());
     }
