@@ -8,6 +8,7 @@
 
 #include <QMetaEnum>
 #include <QMetaMethod>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -187,7 +188,17 @@ constexpr std::array kEnumerations{
     enumeration<TFontStyles>("font style"),
 };
 
+template <class Known> bool converts(const Known& known, QMetaType type)
+{
+    return std::ranges::any_of(known, [type](const auto& conversion) { return conversion.type == type; });
+}
+
 } // namespace
+
+bool isDescriptionValueType(QMetaType type)
+{
+    return converts(kConversions, type) || converts(kEnumerations, type) || type == QMetaType::fromType<TNotifyEvent>();
+}
 
 QVariant toPropertyValue(QMetaType type, const Value& value, LoadContext& context)
 {

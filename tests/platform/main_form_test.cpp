@@ -3,6 +3,7 @@
 
 #include "pictures/bmp.h"
 #include "platform/control_properties.h"
+#include "platform/component_rules.h"
 #include "tests/support/stored_pictures.h"
 #include "tests/support/shown_form.h"
 #include "tests/support/shown_picture.h"
@@ -13,11 +14,18 @@
 #include <QImage>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 using platform::testing::settle;
 using platform::testing::ShownForm;
+
+TEST(MainForm, KeepsTheComponentLibrarysRules)
+{
+    EXPECT_EQ(platform::brokenRules(TForm1::staticMetaObject), std::vector<std::string>{});
+}
 
 TEST(MainForm, HasTheStoredPlaceCaptionColourAndFont)
 {

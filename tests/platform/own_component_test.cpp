@@ -4,11 +4,13 @@
 #include "platform/application.h"
 #include "platform/control_properties.h"
 #include "platform/form.h"
+#include "platform/component_rules.h"
 #include "platform/loader.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 class TLabel : public QLabel
 {
@@ -139,6 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableProperty{"UnsignedAboveWhite", "Tag = 16777216",
                            "line 3: Tag: a uint is no value a description gives"}),
     [](const testing::TestParamInfo<UnreadableProperty>& info) { return info.param.name; });
+
+TEST(OwnComponent, BrokenRulesAreNamedBeforeADescriptionMeetsThem)
+{
+    EXPECT_EQ(platform::brokenRules(TLabelForm::staticMetaObject), std::vector<std::string>{});
+    EXPECT_EQ(platform::brokenRules(TAlignedLabelForm::staticMetaObject),
+              (std::vector<std::string>{"TAlignedLabel.Alignment is a QFlags<Qt::AlignmentFlag>, which no converter "
+                                        "reads: a new value type needs one converter",
+                                        "TAlignedLabel.Tag is a uint, which no converter reads: a new value type "
+                                        "needs one converter"}));
+    EXPECT_EQ(platform::brokenRules(TPlainLabelForm::staticMetaObject),
+              std::vector<std::string>{"QLabel has no constructor: a component class declares Q_INVOKABLE explicit "
+                                       "QLabel(QWidget* parent = nullptr)"});
+}
 
 TEST(OwnComponent, OfAPlainQtClassIsRefused)
 {
