@@ -91,13 +91,17 @@ struct Enumeration
     QVariant (*make)(int value);
     // What a message calls one of its values: "colour".
     const char* kind;
-    int maxInteger = -1;
+    int maxInteger;
 };
 
-template <class T> constexpr Enumeration enumeration(const char* kind, int maxInteger = -1)
+template <class T> QMetaEnum keysOf()
 {
-    return {QMetaType::fromType<T>(), [] { return QMetaEnum::fromType<T>(); },
-            [](int value) { return QVariant::fromValue(T(value)); }, kind, maxInteger};
+    return QMetaEnum::fromType<T>();
+}
+
+template <class T> QVariant valueOf(int value)
+{
+    return QVariant::fromValue(T(value));
 }
 
 int keyValue(const Enumeration& enumeration, const QMetaEnum& keys, const std::string& name)
@@ -165,52 +169,51 @@ struct Conversion
     QVariant (*convert)(const Value& value);
 };
 
-template <class T, T (*convert)(const Value&)> constexpr Conversion conversion()
-{
-    return {QMetaType::fromType<T>(), [](const Value& value) { return QVariant::fromValue(convert(value)); }};
-}
+template <class T, T (*convert)(const Value&)>
+constexpr Conversion conversion{QMetaType::fromType<T>(),
+                                [](const Value& value) { return QVariant::fromValue(convert(value)); }};
 
 // Made when the program is loaded, so that no first use waits for it.
 constexpr std::array kConversions{
-    conversion<bool, toBoolean>(),
-    conversion<QString, toString>(),
-    conversion<QByteArray, toBytes>(),
-    conversion<Coordinate, toBounded<Coordinate>>(),
-    conversion<Extent, toBounded<Extent>>(),
-    conversion<FontHeight, toBounded<FontHeight>>(),
-    conversion<Resolution, toBounded<Resolution>>(),
-    conversion<LineHeight, toBounded<LineHeight>>(),
+    conversion<bool, toBoolean>,
+    conversion<QString, toString>,
+    conversion<QByteArray, toBytes>,
+    conversion<Coordinate, toBounded<Coordinate>>,
+    conversion<Extent, toBounded<Extent>>,
+    conversion<FontHeight, toBounded<FontHeight>>,
+    conversion<Resolution, toBounded<Resolution>>,
+    conversion<LineHeight, toBounded<LineHeight>>,
 };
 
 constexpr std::array kEnumerations{
-    enumeration<TColor>("colour", 0xFFFFFF),
-    enumeration<TFontCharset>("character set", 255),
-    enumeration<TFontStyles>("font style"),
+    Enumeration{QMetaType::fromType<TColor>(), keysOf<TColor>, valueOf<TColor>, "colour", 0xFFFFFF},
+    Enumeration{QMetaType::fromType<TFontCharset>(), keysOf<TFontCharset>, valueOf<TFontCharset>, "character set",
+                255},
+    Enumeration{QMetaType::fromType<TFontStyles>(), keysOf<TFontStyles>, valueOf<TFontStyles>, "font style", -1},
 };
 
-template <class Known> bool converts(const Known& known, QMetaType type)
+// The entry of the table for that type, or none.
+template <class Entry, std::size_t size> const Entry* find(const std::array<Entry, size>& known, QMetaType type)
 {
-    return std::ranges::any_of(known, [type](const auto& conversion) { return conversion.type == type; });
+    const auto entry = std::ranges::find(known, type, &Entry::type);
+    return entry != known.end() ? &*entry : nullptr;
 }
 
 } // namespace
 
 bool isDescriptionValueType(QMetaType type)
 {
-    return converts(kConversions, type) || converts(kEnumerations, type) || type == QMetaType::fromType<TNotifyEvent>();
+    return find(kConversions, type) != nullptr || find(kEnumerations, type) != nullptr ||
+           type == QMetaType::fromType<TNotifyEvent>();
 }
 
 QVariant toPropertyValue(QMetaType type, const Value& value, LoadContext& context)
 {
-    for (const Conversion& known : kConversions) {
-        if (known.type == type) {
-            return known.convert(value);
-        }
+    if (const Conversion* known = find(kConversions, type)) {
+        return known->convert(value);
     }
-    for (const Enumeration& known : kEnumerations) {
-        if (known.type == type) {
-            return toEnumeration(known, value);
-        }
+    if (const Enumeration* known = find(kEnumerations, type)) {
+        return toEnumeration(*known, value);
     }
     if (type == QMetaType::fromType<TNotifyEvent>()) {
         return QVariant::fromValue(toEvent(value, context));

@@ -4,8 +4,8 @@
 // (TCanvas). A conversion reads and writes every pixel through this chain, so the pixel path is inline
 // here: a write checks its bounds, stores, and marks the bitmap changed.
 
-#include "pictures/picture.h"
 #include "pictures/color.h"
+#include "pictures/picture.h"
 
 #include <QObject>
 #include <cstdint>
