@@ -1,11 +1,12 @@
 #include "platform/events.h"
 
+#include "meta_call.h"
+
 void TNotifyEvent::operator()(TObject* sender) const noexcept
 {
-    void* arguments[] = {nullptr, &sender};
     try {
         try {
-            receiver_->qt_metacall(QMetaObject::InvokeMetaMethod, methodIndex_, arguments);
+            platform::invokeMethod(*receiver_, methodIndex_, &sender);
         } catch (...) {
             // The pixels drawn before the fault are shown too. Should the announcement fail as well, its
             // own exception is the one reported.

@@ -17,7 +17,7 @@
 // window's buffer), where 0 would make the picture transparent, so each band is painted from a copy
 // with the byte set.
 static_assert(std::endian::native == std::endian::little);
-constexpr TColor kOpaque = 0xFF000000;
+constexpr pictures::Color kOpaque = 0xFF000000;
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
@@ -55,7 +55,7 @@ void TImage::paintEvent(QPaintEvent* event)
     // small are drawn on this thread.
     constexpr int kBandRows = 32;
     const std::size_t width = static_cast<std::size_t>(area.width());
-    std::vector<TColor> band(kBandRows * width);
+    std::vector<pictures::Color> band(kBandRows * width);
     for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
         const int rows = std::min(kBandRows, area.bottom() + 1 - top);
         for (int row = 0; row < rows; ++row) {
@@ -64,11 +64,11 @@ void TImage::paintEvent(QPaintEvent* event)
                                          shown.left()),
                 width);
             std::ranges::transform(line, band.begin() + static_cast<std::ptrdiff_t>(row * width),
-                                   [](TColor pixel) { return pixel | kOpaque; });
+                                   [](pictures::Color pixel) { return pixel | kOpaque; });
         }
         painter.drawImage(QPoint(area.left(), top),
                           QImage(reinterpret_cast<const uchar*>(band.data()), area.width(), rows,
-                                 area.width() * qsizetype{sizeof(TColor)}, QImage::Format_RGBX8888));
+                                 area.width() * qsizetype{sizeof(pictures::Color)}, QImage::Format_RGBX8888));
     }
 }
 

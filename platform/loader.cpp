@@ -5,6 +5,8 @@
 #include "platform/control_properties.h"
 #include "platform/embedded_files.h"
 #include "platform/form.h"
+#include "description_members.h"
+#include "meta_call.h"
 #include "values.h"
 
 #include <QMetaProperty>
@@ -15,6 +17,23 @@
 
 namespace platform {
 
+bool isDescriptionProperty(const QMetaProperty& property)
+{
+    return std::isupper(static_cast<unsigned char>(*property.name())) != 0;
+}
+
+std::vector<QMetaProperty> fieldsOf(const QMetaObject& formClass)
+{
+    std::vector<QMetaProperty> fields;
+    for (int index = TForm::staticMetaObject.propertyCount(); index < formClass.propertyCount(); ++index) {
+        const QMetaProperty field = formClass.property(index);
+        if ((field.metaType().flags() & QMetaType::PointerToQObject) != 0 && field.metaType().metaObject()) {
+            fields.push_back(field);
+        }
+    }
+    return fields;
+}
+
 namespace {
 
 using description::DescriptionError;
@@ -22,14 +41,6 @@ using description::Object;
 using description::Property;
 using description::quoted;
 using description::sameName;
-
-// The properties a description names are those the component library declares, in the description's
-// own spelling (Left, Caption, OnClick); Qt's own, whose names all begin in lower case (width, font),
-// are no part of it.
-bool isDescriptionProperty(const QMetaProperty& property)
-{
-    return std::isupper(static_cast<unsigned char>(*property.name())) != 0;
-}
 
 std::optional<QMetaProperty> findProperty(const QMetaObject& objectClass, std::string_view name)
 {
@@ -46,16 +57,6 @@ std::optional<QMetaProperty> findProperty(const QMetaObject& objectClass, std::s
         }
     }
     return std::nullopt;
-}
-
-// Writes through the object's own meta-object code, which calls the property's setter directly: what the
-// setter throws passes through none of Qt's frames.
-void write(QObject& object, const QMetaProperty& property, QVariant& value)
-{
-    int status = -1;
-    int flags = 0;
-    void* arguments[] = {value.data(), nullptr, &status, &flags};
-    object.qt_metacall(QMetaObject::WriteProperty, property.propertyIndex(), arguments);
 }
 
 // Sets a property of the control, whose own are those `controlClass` declares (the form's are TForm's:
@@ -90,7 +91,7 @@ void setProperty(QWidget& control, const QMetaObject& controlClass, ControlPrope
     }
     try {
         QVariant value = toPropertyValue(found->metaType(), property.value, context);
-        write(*target, *found, value);
+        writeProperty(*target, *found, value.data());
     } catch (const std::exception& e) {
         throw DescriptionError(property.line, property.name + ": " + e.what());
     }
@@ -103,21 +104,6 @@ void setProperties(QWidget& control, const QMetaObject& controlClass, const Obje
     for (const Property& property : description.properties) {
         setProperty(control, controlClass, everyControls, property, context);
     }
-}
-
-// The form's fields are the properties its own classes declare, after TForm's: pointers to the
-// components a description fills in.
-std::vector<QMetaProperty> fieldsOf(const TForm& form)
-{
-    const QMetaObject& formClass = *form.metaObject();
-    std::vector<QMetaProperty> fields;
-    for (int index = TForm::staticMetaObject.propertyCount(); index < formClass.propertyCount(); ++index) {
-        const QMetaProperty field = formClass.property(index);
-        if ((field.metaType().flags() & QMetaType::PointerToQObject) != 0 && field.metaType().metaObject()) {
-            fields.push_back(field);
-        }
-    }
-    return fields;
 }
 
 // The component classes a description can name are those of the form's fields.
@@ -220,7 +206,7 @@ void loadFormDescription(TForm& form, std::string_view text, HandlerHost& handle
     form.setObjectName(QString::fromStdString(root.name));
     LoadContext context{form, TForm::staticMetaObject.methodCount(), handlerHost};
     setProperties(form, TForm::staticMetaObject, root, context);
-    const std::vector<QMetaProperty> fields = fieldsOf(form);
+    const std::vector<QMetaProperty> fields = fieldsOf(*form.metaObject());
     for (const Object& child : root.children) {
         loadComponent(form, fields, child, context);
     }

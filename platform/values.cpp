@@ -6,9 +6,10 @@
 #include "platform/colors.h"
 #include "platform/font.h"
 
+#include <QMetaEnum>
 #include <QMetaMethod>
+#include <algorithm>
 #include <array>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -50,28 +51,14 @@ int readInteger(const Value& value, int min, int max)
     return static_cast<int>(integer);
 }
 
-// An integer from 0 to max, or a name `named` knows.
-template <class T>
-T readIntegerOrName(const Value& value, int max, const std::string& kind, std::optional<T> (*named)(std::string_view))
-{
-    if (std::holds_alternative<std::int64_t>(value)) {
-        return static_cast<T>(readInteger(value, 0, max));
-    }
-    const std::string& name = readIdentifier(value, ("a " + kind).c_str());
-    if (const std::optional<T> found = named(name)) {
-        return *found;
-    }
-    throw std::runtime_error("unknown " + kind + " " + quoted(name));
-}
-
 // One function for each type a property may take.
 
-template <class B> B toBounded(const Value& value, LoadContext&)
+template <class B> B toBounded(const Value& value)
 {
     return readInteger(value, B::kMin, B::kMax);
 }
 
-bool toBoolean(const Value& value, LoadContext&)
+bool toBoolean(const Value& value)
 {
     const std::string& name = readIdentifier(value, "True or False");
     if (description::sameName(name, "True")) {
@@ -83,39 +70,66 @@ bool toBoolean(const Value& value, LoadContext&)
     throw std::runtime_error("expected True or False, not " + quoted(name));
 }
 
-QString toString(const Value& value, LoadContext&)
+QString toString(const Value& value)
 {
     return QString::fromStdString(read<std::string>(value, "a string"));
 }
 
-QByteArray toBytes(const Value& value, LoadContext&)
+QByteArray toBytes(const Value& value)
 {
     const description::Binary& bytes = read<description::Binary>(value, "binary data");
     return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
 }
 
-// TColor is the one unsigned 32-bit type among the properties.
-TColor toColor(const Value& value, LoadContext&)
+// A type declared to Qt with Q_ENUM or Q_FLAG, whose keys are the names a description gives: an
+// enumeration takes one of them, or an integer from 0 to maxInteger where that is not negative; a set
+// of flags takes a set of them.
+struct Enumeration
 {
-    return readIntegerOrName<TColor>(value, 0xFFFFFF, "colour", colorNamed);
+    QMetaType type;
+    QMetaEnum (*keys)();
+    QVariant (*make)(int value);
+    // What a message calls one of its values: "colour".
+    const char* kind;
+    int maxInteger;
+};
+
+template <class T> QMetaEnum keysOf()
+{
+    return QMetaEnum::fromType<T>();
 }
 
-TFontCharset toCharset(const Value& value, LoadContext&)
+template <class T> QVariant valueOf(int value)
 {
-    return readIntegerOrName<TFontCharset>(value, 255, "character set", charsetNamed);
+    return QVariant::fromValue(T(value));
 }
 
-TFontStyles toFontStyles(const Value& value, LoadContext&)
+int keyValue(const Enumeration& enumeration, const QMetaEnum& keys, const std::string& name)
 {
-    TFontStyles styles;
-    for (const std::string& member : read<description::Set>(value, "a set of font styles").members) {
-        const auto style = fontStyleNamed(member);
-        if (!style) {
-            throw std::runtime_error("unknown font style " + quoted(member));
+    for (int index = 0; index < keys.keyCount(); ++index) {
+        if (description::sameName(keys.key(index), name)) {
+            return keys.value(index);
         }
-        styles.set(*style);
     }
-    return styles;
+    throw std::runtime_error(std::string("unknown ") + enumeration.kind + " " + quoted(name));
+}
+
+QVariant toEnumeration(const Enumeration& enumeration, const Value& value)
+{
+    const QMetaEnum keys = enumeration.keys();
+    if (keys.isFlag()) {
+        int flags = 0;
+        const std::string what = std::string("a set of ") + enumeration.kind + "s";
+        for (const std::string& member : read<description::Set>(value, what.c_str()).members) {
+            flags |= keyValue(enumeration, keys, member);
+        }
+        return enumeration.make(flags);
+    }
+    if (enumeration.maxInteger >= 0 && std::holds_alternative<std::int64_t>(value)) {
+        return enumeration.make(readInteger(value, 0, enumeration.maxInteger));
+    }
+    const std::string what = std::string("a ") + enumeration.kind;
+    return enumeration.make(keyValue(enumeration, keys, readIdentifier(value, what.c_str())));
 }
 
 bool isHandler(const QMetaMethod& method)
@@ -152,39 +166,57 @@ TNotifyEvent toEvent(const Value& value, LoadContext& context)
 struct Conversion
 {
     QMetaType type;
-    QVariant (*convert)(const Value& value, LoadContext& context);
+    QVariant (*convert)(const Value& value);
 };
 
-template <class T, T (*convert)(const Value&, LoadContext&)> constexpr Conversion conversion()
-{
-    return {QMetaType::fromType<T>(),
-            [](const Value& value, LoadContext& context) { return QVariant::fromValue(convert(value, context)); }};
-}
+template <class T, T (*convert)(const Value&)>
+constexpr Conversion conversion{QMetaType::fromType<T>(),
+                                [](const Value& value) { return QVariant::fromValue(convert(value)); }};
 
 // Made when the program is loaded, so that no first use waits for it.
 constexpr std::array kConversions{
-    conversion<bool, toBoolean>(),
-    conversion<QString, toString>(),
-    conversion<QByteArray, toBytes>(),
-    conversion<Coordinate, toBounded<Coordinate>>(),
-    conversion<Extent, toBounded<Extent>>(),
-    conversion<FontHeight, toBounded<FontHeight>>(),
-    conversion<Resolution, toBounded<Resolution>>(),
-    conversion<LineHeight, toBounded<LineHeight>>(),
-    conversion<TColor, toColor>(),
-    conversion<TFontCharset, toCharset>(),
-    conversion<TFontStyles, toFontStyles>(),
-    conversion<TNotifyEvent, toEvent>(),
+    conversion<bool, toBoolean>,
+    conversion<QString, toString>,
+    conversion<QByteArray, toBytes>,
+    conversion<Coordinate, toBounded<Coordinate>>,
+    conversion<Extent, toBounded<Extent>>,
+    conversion<FontHeight, toBounded<FontHeight>>,
+    conversion<Resolution, toBounded<Resolution>>,
+    conversion<LineHeight, toBounded<LineHeight>>,
 };
+
+constexpr std::array kEnumerations{
+    Enumeration{QMetaType::fromType<TColor>(), keysOf<TColor>, valueOf<TColor>, "colour", 0xFFFFFF},
+    Enumeration{QMetaType::fromType<TFontCharset>(), keysOf<TFontCharset>, valueOf<TFontCharset>, "character set",
+                255},
+    Enumeration{QMetaType::fromType<TFontStyles>(), keysOf<TFontStyles>, valueOf<TFontStyles>, "font style", -1},
+};
+
+// The entry of the table for that type, or none.
+template <class Entry, std::size_t size> const Entry* find(const std::array<Entry, size>& known, QMetaType type)
+{
+    const auto entry = std::ranges::find(known, type, &Entry::type);
+    return entry != known.end() ? &*entry : nullptr;
+}
 
 } // namespace
 
+bool isDescriptionValueType(QMetaType type)
+{
+    return find(kConversions, type) != nullptr || find(kEnumerations, type) != nullptr ||
+           type == QMetaType::fromType<TNotifyEvent>();
+}
+
 QVariant toPropertyValue(QMetaType type, const Value& value, LoadContext& context)
 {
-    for (const Conversion& known : kConversions) {
-        if (known.type == type) {
-            return known.convert(value, context);
-        }
+    if (const Conversion* known = find(kConversions, type)) {
+        return known->convert(value);
+    }
+    if (const Enumeration* known = find(kEnumerations, type)) {
+        return toEnumeration(*known, value);
+    }
+    if (type == QMetaType::fromType<TNotifyEvent>()) {
+        return QVariant::fromValue(toEvent(value, context));
     }
     throw std::runtime_error(std::string("a ") + type.name() + " is no value a description gives");
 }

@@ -25,4 +25,7 @@ struct LoadContext
 // value is of the wrong kind or out of range, or that a description cannot give a value of that type.
 QVariant toPropertyValue(QMetaType type, const description::Value& value, LoadContext& context);
 
+// Whether toPropertyValue converts to that type.
+bool isDescriptionValueType(QMetaType type);
+
 } // namespace platform

@@ -19,7 +19,7 @@ TEST(Canvas, ReadsAndWritesColourValuesWithRedInTheLowByte)
     picture.setPixel(2, 1, 0x00332211); // red 0x11, green 0x22, blue 0x33
     image.Picture->Bitmap->assign(picture);
 
-    const TColor read = image.Picture->Bitmap->Canvas->Pixels[2][1];
+    const pictures::Color read = image.Picture->Bitmap->Canvas->Pixels[2][1];
     EXPECT_EQ(read, 0x00332211U);
     EXPECT_EQ(pictures::GetRValue(read), 0x11);
 
@@ -39,7 +39,7 @@ TEST(Canvas, OutsideThePictureReadsNoPixelAndWritesNothing)
     } outside[] = {{-1, 0}, {0, -1}, {kWidth, 0}, {0, kHeight}, {INT_MIN, 0}, {0, INT_MAX}, {kWidth, kHeight}};
     for (const auto [x, y] : outside) {
         SCOPED_TRACE(testing::Message() << x << ", " << y);
-        EXPECT_EQ(static_cast<TColor>(image.Picture->Bitmap->Canvas->Pixels[x][y]), pictures::kNoPixel);
+        EXPECT_EQ(static_cast<pictures::Color>(image.Picture->Bitmap->Canvas->Pixels[x][y]), pictures::kNoPixel);
         image.Picture->Bitmap->Canvas->Pixels[x][y] = pictures::kBlack;
         EXPECT_EQ(image.Picture->Bitmap->picture(), before);
     }

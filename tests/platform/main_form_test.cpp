@@ -3,6 +3,7 @@
 
 #include "pictures/bmp.h"
 #include "platform/control_properties.h"
+#include "platform/component_rules.h"
 #include "tests/support/stored_pictures.h"
 #include "tests/support/shown_form.h"
 #include "tests/support/shown_picture.h"
@@ -13,11 +14,18 @@
 #include <QImage>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 using platform::testing::settle;
 using platform::testing::ShownForm;
+
+TEST(MainForm, KeepsTheComponentLibrarysRules)
+{
+    EXPECT_EQ(platform::brokenRules(TForm1::staticMetaObject), std::vector<std::string>{});
+}
 
 TEST(MainForm, HasTheStoredPlaceCaptionColourAndFont)
 {
@@ -36,7 +44,7 @@ TEST(MainForm, HasTheStoredPlaceCaptionColourAndFont)
     EXPECT_EQ(font.Color, clWindowText);
     EXPECT_EQ(font.Height, -11);
     EXPECT_EQ(font.Name, "MS Sans Serif");
-    EXPECT_TRUE(font.Style.none());
+    EXPECT_EQ(font.Style, TFontStyles{});
 
     // The button's caption is drawn in the form's font: 11 pixels, the desktop's sans-serif face
     // where MS Sans Serif is not installed, 13 pixels from line to line as the form was laid out.

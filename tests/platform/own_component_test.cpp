@@ -4,11 +4,13 @@
 #include "platform/application.h"
 #include "platform/control_properties.h"
 #include "platform/form.h"
+#include "platform/component_rules.h"
 #include "platform/loader.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 class TLabel : public QLabel
 {
@@ -19,14 +21,17 @@ public:
     Q_INVOKABLE explicit TLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 };
 
-// A property of a type that no description value is.
+// Properties of types that no description value is. A plain unsigned number is no colour.
 class TAlignedLabel : public QLabel
 {
     Q_OBJECT
     Q_PROPERTY(Qt::Alignment Alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(uint Tag MEMBER Tag)
 
 public:
     Q_INVOKABLE explicit TAlignedLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+
+    uint Tag = 0;
 };
 
 class TAlignedLabelForm : public TForm
@@ -104,15 +109,50 @@ TEST(OwnComponent, RefusesAPropertyNeitherItNorEveryControlHas)
               "line 3: TLabel has no property 'WordWrap'");
 }
 
-TEST(OwnComponent, RefusesAPropertyOfATypeNoDescriptionGives)
+struct UnreadableProperty
+{
+    const char* name;
+    const char* property;
+    const char* refusal;
+};
+
+class OwnComponentUnreadableProperty : public testing::TestWithParam<UnreadableProperty>
+{
+};
+
+TEST_P(OwnComponentUnreadableProperty, IsRefusedWhateverTheValue)
 {
     TAlignedLabelForm form;
-    EXPECT_EQ(refusal(form, "object LabelForm: TAlignedLabelForm\n"
-                            "  object Label1: TAlignedLabel\n"
-                            "    Alignment = 1\n"
-                            "  end\n"
-                            "end\n"),
-              "line 3: Alignment: a QFlags<Qt::AlignmentFlag> is no value a description gives");
+    EXPECT_EQ(refusal(form, (std::string("object LabelForm: TAlignedLabelForm\n"
+                                         "  object Label1: TAlignedLabel\n"
+                                         "    ") +
+                             GetParam().property + "\n  end\nend\n")
+                                .c_str()),
+              GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OwnComponentUnreadableProperty,
+    testing::Values(
+        UnreadableProperty{"Flags", "Alignment = 1",
+                           "line 3: Alignment: a QFlags<Qt::AlignmentFlag> is no value a description gives"},
+        UnreadableProperty{"UnsignedAsSystemColour", "Tag = clBtnFace",
+                           "line 3: Tag: a uint is no value a description gives"},
+        UnreadableProperty{"UnsignedAboveWhite", "Tag = 16777216",
+                           "line 3: Tag: a uint is no value a description gives"}),
+    [](const testing::TestParamInfo<UnreadableProperty>& info) { return info.param.name; });
+
+TEST(OwnComponent, BrokenRulesAreNamedBeforeADescriptionMeetsThem)
+{
+    EXPECT_EQ(platform::brokenRules(TLabelForm::staticMetaObject), std::vector<std::string>{});
+    EXPECT_EQ(platform::brokenRules(TAlignedLabelForm::staticMetaObject),
+              (std::vector<std::string>{"TAlignedLabel.Alignment is a QFlags<Qt::AlignmentFlag>, which no converter "
+                                        "reads: a new value type needs one converter",
+                                        "TAlignedLabel.Tag is a uint, which no converter reads: a new value type "
+                                        "needs one converter"}));
+    EXPECT_EQ(platform::brokenRules(TPlainLabelForm::staticMetaObject),
+              std::vector<std::string>{"QLabel has no constructor: a component class declares Q_INVOKABLE explicit "
+                                       "QLabel(QWidget* parent = nullptr)"});
 }
 
 TEST(OwnComponent, OfAPlainQtClassIsRefused)

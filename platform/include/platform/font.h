@@ -6,16 +6,29 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
-#include <bitset>
 #include <cstdint>
-#include <optional>
-#include <string_view>
+
+namespace platform::fonts {
+
+Q_NAMESPACE
 
 // Kept for the description's sake: Qt chooses glyphs by Unicode, not by character set.
 enum TFontCharset : std::uint8_t { DEFAULT_CHARSET = 1 };
+Q_ENUM_NS(TFontCharset)
 
-enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut, kFontStyleCount };
-using TFontStyles = std::bitset<kFontStyleCount>;
+enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
+Q_FLAG_NS(TFontStyles)
+
+} // namespace platform::fonts
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(platform::fonts::TFontStyles)
+
+using platform::fonts::TFontCharset;
+using platform::fonts::TFontStyle;
+using platform::fonts::TFontStyles;
+using enum platform::fonts::TFontCharset;
+using enum platform::fonts::TFontStyle;
 
 // A form's font as its description gives it (Font.Height).
 class TFont : public QObject
@@ -43,9 +56,5 @@ namespace platform {
 
 // The Qt font for it. A face that is not installed falls back to the desktop's sans-serif one.
 QFont toQFont(const TFont& font);
-
-// The values a description names: DEFAULT_CHARSET, fsBold.
-std::optional<TFontCharset> charsetNamed(std::string_view name);
-std::optional<TFontStyle> fontStyleNamed(std::string_view name);
 
 } // namespace platform

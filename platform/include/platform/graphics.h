@@ -4,8 +4,8 @@
 // (TCanvas). A conversion reads and writes every pixel through this chain, so the pixel path is inline
 // here: a write checks its bounds, stores, and marks the bitmap changed.
 
+#include "pictures/color.h"
 #include "pictures/picture.h"
-#include "platform/colors.h"
 
 #include <QObject>
 #include <cstdint>
@@ -23,9 +23,9 @@ public:
     {
     public:
         Pixel(const Pixel&) = default;
-        operator TColor() const noexcept;
-        Pixel& operator=(TColor color) noexcept;
-        Pixel& operator=(const Pixel& other) noexcept { return *this = static_cast<TColor>(other); }
+        operator pictures::Color() const noexcept;
+        Pixel& operator=(pictures::Color color) noexcept;
+        Pixel& operator=(const Pixel& other) noexcept { return *this = static_cast<pictures::Color>(other); }
 
     private:
         friend class TCanvas;
@@ -109,11 +109,11 @@ signals:
 private:
     friend class TCanvas;
 
-    TColor read(int x, int y) const noexcept { return picture_.pixel(x, y); }
+    pictures::Color read(int x, int y) const noexcept { return picture_.pixel(x, y); }
 
     // The picture is asked to store on every path, ahead of the test: it takes its buffer's address before
     // its own bounds test, and a loop of writes then takes it once.
-    void write(int x, int y, TColor color) noexcept
+    void write(int x, int y, pictures::Color color) noexcept
     {
         picture_.setPixel(x, y, color);
         if (picture_.contains(x, y)) [[likely]] {
@@ -126,12 +126,12 @@ private:
     bool changed_ = false;
 };
 
-inline TCanvas::Pixel::operator TColor() const noexcept
+inline TCanvas::Pixel::operator pictures::Color() const noexcept
 {
     return bitmap_->read(x_, y_);
 }
 
-inline TCanvas::Pixel& TCanvas::Pixel::operator=(TColor color) noexcept
+inline TCanvas::Pixel& TCanvas::Pixel::operator=(pictures::Color color) noexcept
 {
     bitmap_->write(x_, y_, color);
     return *this;
