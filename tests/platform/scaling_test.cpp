@@ -2,7 +2,7 @@
 // BLACKWHITE_TEST_RESOLUTION is the resolution Qt must arrive at): laid out in device pixels at that
 // resolution, the font by the resolution over 96, positions and sizes by the text height that font
 // gives over 13, each edge at the logical pixel nearest; the pictures one for one on device pixels, and
-// the window at its stored place and outer size in device pixels.
+// the window's stored place and outer size scaled by the same rule.
 
 #include "platform/loader.h"
 #include "tests/platform/broken_forms.h"
@@ -87,7 +87,8 @@ TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
     // Qt rounds to logical pixels too, so the outer edges may be one more off.
     if (QGuiApplication::platformName() != u"wayland") {
         const bool framed = form->frameGeometry() != form->geometry();
-        expectEdgesNear(form->frameGeometry(), QRect(265, 314, 696, 480), ratio, framed ? nearest + ratio : nearest);
+        expectEdgesNear(form->frameGeometry(), QRect(scaled(265), scaled(314), scaled(696), scaled(480)), ratio,
+                        framed ? nearest + ratio : nearest);
     }
 }
 
