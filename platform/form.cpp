@@ -162,10 +162,17 @@ void TForm::layOut()
     if (!sizeImposed_ && windowState() == Qt::WindowNoState) {
         requestOuterSize();
     }
-    // What was at the view's top-left corner stays there.
+    // What was at the view's top-left corner stays there, once the scroll area has taken the new range.
     const double growth = laidOutRatio * textHeight_ / (laidOutTextHeight * ratio_);
-    horizontalScrollBar()->setValue(static_cast<int>(std::lround(scrolled.x() * growth)));
-    verticalScrollBar()->setValue(static_cast<int>(std::lround(scrolled.y() * growth)));
+    const QPoint scrollTo(static_cast<int>(std::lround(scrolled.x() * growth)),
+                          static_cast<int>(std::lround(scrolled.y() * growth)));
+    QMetaObject::invokeMethod(
+        this,
+        [this, scrollTo] {
+            horizontalScrollBar()->setValue(scrollTo.x());
+            verticalScrollBar()->setValue(scrollTo.y());
+        },
+        Qt::QueuedConnection);
 }
 
 // Laid out again once the window system has told all it has to tell of the change, the window's new
