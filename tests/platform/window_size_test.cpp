@@ -24,12 +24,20 @@ void show(TTestForm& form)
     QTest::qWait(200);
 }
 
+// Down to a form no larger than its frame (openbox's is 2 wide and 25 high), whose client area keeps a
+// pixel each way: a window without one is never shown.
 TEST(WindowSize, IsTheOuterSizeTheDescriptionGives)
 {
-    TTestForm form;
-    platform::loadFormDescription(form, describe("  Width = 300\n  Height = 200\n", "", ""), *Application);
-    show(form);
-    EXPECT_EQ(form.frameGeometry().size(), QSize(300, 200));
+    for (const auto& [sides, expected] : {std::pair{"  Width = 300\n  Height = 200\n", QSize(300, 200)},
+                                          {"  Width = 2\n  Height = 25\n", QSize(3, 26)},
+                                          {"  Width = 0\n  Height = 0\n", QSize(3, 26)}}) {
+        SCOPED_TRACE(sides);
+        TTestForm form;
+        platform::loadFormDescription(form, describe(sides, "", ""), *Application);
+        show(form);
+        EXPECT_EQ(form.frameGeometry().size(), expected);
+        EXPECT_EQ(form.size(), expected - QSize(2, 25));
+    }
 }
 // A side not named is that of a window Qt has just made, as the window's outer size.
 TEST(WindowSize, KeepsQtsDefaultForEachSideNotNamed)
