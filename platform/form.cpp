@@ -258,17 +258,18 @@ void TForm::requestOuterSize()
 
 // Once the window is framed, the client shrinks so that the whole window has its outer size, unless
 // the window manager has given the window a size of its own choosing (a tile, a maximised window), which
-// it keeps. Without a frame the two sizes are one.
+// it keeps: a compositor that draws no frame may do so too. Without a frame the two sizes are one.
 void TForm::fitOuterSizeToFrame()
 {
-    if (outerSizeFitted_ || !isVisible() || frameGeometry().size() == size()) {
+    if (outerSizeFitted_ || !isVisible()) {
         return;
     }
-    outerSizeFitted_ = true;
     // Qt's round trip through device pixels may move an edge by a logical pixel at a fractional ratio.
     const QSize change = size() - asked_;
     sizeImposed_ = std::abs(change.width()) > 1 || std::abs(change.height()) > 1 || windowState() != Qt::WindowNoState;
-    if (sizeImposed_) {
+    const bool framed = frameGeometry().size() != size();
+    outerSizeFitted_ = sizeImposed_ || framed;
+    if (sizeImposed_ || !framed) {
         return;
     }
     requestOuterSize();
