@@ -79,7 +79,14 @@ bool TForm::event(QEvent* event)
     default:
         break;
     }
-    return QScrollArea::event(event);
+    const bool handled = QScrollArea::event(event);
+    // A window manager may report the size the window had as it framed it after the form has asked
+    // for another, and the larger viewport in between lowers the scroll position for good: each time
+    // the window is at the asked size again the focused control comes back into view.
+    if (event->type() == QEvent::Resize && keepFocusInView_ && atAskedSize() && focusWidget() != nullptr) {
+        ensureWidgetVisible(focusWidget(), 0, 0);
+    }
+    return handled;
 }
 
 void TForm::closeEvent(QCloseEvent* event)
@@ -159,6 +166,8 @@ void TForm::layOut()
         return;
     }
     // Moved to another screen: the size a form made there has, unless the window manager chose one.
+    // What was in view stays in view rather than the focused control.
+    keepFocusInView_ = false;
     if (!sizeImposed_ && windowState() == Qt::WindowNoState) {
         requestOuterSize();
     }
@@ -264,18 +273,20 @@ void TForm::fitOuterSizeToFrame()
     if (outerSizeFitted_ || !isVisible()) {
         return;
     }
-    // Qt's round trip through device pixels may move an edge by a logical pixel at a fractional ratio.
-    const QSize change = size() - asked_;
-    sizeImposed_ = std::abs(change.width()) > 1 || std::abs(change.height()) > 1 || windowState() != Qt::WindowNoState;
+    sizeImposed_ = !atAskedSize() || windowState() != Qt::WindowNoState;
     const bool framed = frameGeometry().size() != size();
     outerSizeFitted_ = sizeImposed_ || framed;
     if (sizeImposed_ || !framed) {
         return;
     }
     requestOuterSize();
-    if (activated_ && focusWidget() != nullptr) {
-        ensureWidgetVisible(focusWidget(), 0, 0);
-    }
+}
+
+// Qt's round trip through device pixels may move an edge by a logical pixel at a fractional ratio.
+bool TForm::atAskedSize() const
+{
+    const QSize change = size() - asked_;
+    return std::abs(change.width()) <= 1 && std::abs(change.height()) <= 1;
 }
 
 void TForm::focusFirstControl()
@@ -284,6 +295,7 @@ void TForm::focusFirstControl()
         if (control->isEnabled() && control->isVisibleTo(this)) {
             control->setFocus(Qt::ActiveWindowFocusReason);
             ensureWidgetVisible(control, 0, 0);
+            keepFocusInView_ = true;
             return;
         }
     }

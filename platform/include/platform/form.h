@@ -81,6 +81,7 @@ private:
     void updateScrollRange();
     void fitOuterSizeToFrame();
     void requestOuterSize();
+    bool atAskedSize() const;
     void focusFirstControl();
 
     QWidget* client_;
@@ -98,4 +99,5 @@ private:
     bool outerSizeFitted_ = false;
     bool sizeImposed_ = false; // the window manager chose the window's size
     bool activated_ = false;
+    bool keepFocusInView_ = false; // as the window opened, until it is laid out for another screen
 };
