@@ -26,6 +26,13 @@ int mulDiv(int value, int numerator, int denominator)
     return static_cast<int>((product + rounding) / (2LL * denominator));
 }
 
+// Qt's round trip through device pixels may move an edge by a logical pixel at a fractional ratio.
+bool nearly(QSize size, QSize other)
+{
+    const QSize change = size - other;
+    return std::abs(change.width()) <= 1 && std::abs(change.height()) <= 1;
+}
+
 } // namespace
 
 TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget), outerSize_(size())
@@ -80,13 +87,25 @@ bool TForm::event(QEvent* event)
         break;
     }
     const bool handled = QScrollArea::event(event);
-    // A window manager may report the size the window had as it framed it after the form has asked
-    // for another, and the larger viewport in between lowers the scroll position for good: each time
-    // the window is at the asked size again the focused control comes back into view.
-    if (event->type() == QEvent::Resize && keepFocusInView_ && atAskedSize() && focusWidget() != nullptr) {
-        ensureWidgetVisible(focusWidget(), 0, 0);
+    if (event->type() == QEvent::Resize) {
+        keepFocusInView();
     }
     return handled;
+}
+
+// A window manager may report the size it framed the window at after the form has asked for another,
+// and the larger viewport in between lowers the scroll position for good: once the window is at the
+// asked size again, the focused control comes back into view. Any other size (a user's) ends this.
+void TForm::keepFocusInView()
+{
+    if (!keepFocusInView_) {
+        return;
+    }
+    if (nearly(size(), asked_) && focusWidget() != nullptr) {
+        ensureWidgetVisible(focusWidget(), 0, 0);
+    } else if (!nearly(size(), framedSize_)) {
+        keepFocusInView_ = false;
+    }
 }
 
 void TForm::closeEvent(QCloseEvent* event)
@@ -273,20 +292,14 @@ void TForm::fitOuterSizeToFrame()
     if (outerSizeFitted_ || !isVisible()) {
         return;
     }
-    sizeImposed_ = !atAskedSize() || windowState() != Qt::WindowNoState;
+    sizeImposed_ = !nearly(size(), asked_) || windowState() != Qt::WindowNoState;
     const bool framed = frameGeometry().size() != size();
     outerSizeFitted_ = sizeImposed_ || framed;
     if (sizeImposed_ || !framed) {
         return;
     }
+    framedSize_ = size();
     requestOuterSize();
-}
-
-// Qt's round trip through device pixels may move an edge by a logical pixel at a fractional ratio.
-bool TForm::atAskedSize() const
-{
-    const QSize change = size() - asked_;
-    return std::abs(change.width()) <= 1 && std::abs(change.height()) <= 1;
 }
 
 void TForm::focusFirstControl()

@@ -124,21 +124,6 @@ TEST(MainForm, FocusesTheButtonAndScrollsJustFarEnoughToShowItWhenFirstActive)
     EXPECT_EQ(button.left(), 448);
 }
 
-// A window manager may report the size it framed the window at after the form asked for its own; the
-// larger viewport in between lowers the scroll position, and the button must be in view again after.
-TEST(MainForm, ShowsTheButtonAgainOnceTheWindowIsBackAtItsOwnSize)
-{
-    ShownForm form;
-    ASSERT_NE(form.get(), nullptr);
-    const QSize own = form->size();
-    form->resize(own + QSize(0, 100));
-    platform::testing::settle();
-    form->resize(own);
-    platform::testing::settle();
-    const QRect button(form->Button1->mapTo(form->viewport(), QPoint(0, 0)), form->Button1->size());
-    EXPECT_EQ(button.bottom() + 1, form->viewport()->height());
-}
-
 TEST(MainForm, ShowsEachScrollBarOnlyWhileTheComponentsReachBeyondTheClientArea)
 {
     ShownForm form;

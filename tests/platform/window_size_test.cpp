@@ -6,6 +6,7 @@
 #include "tests/platform/broken_forms.h"
 #include "tests/platform/test_forms.h"
 #include "tests/support/qt_printing.h"
+#include "tests/support/shown_form.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -53,6 +54,24 @@ TEST(WindowSize, KeepsQtsDefaultForEachSideNotNamed)
         show(form);
         EXPECT_EQ(form.frameGeometry().size(), expected);
     }
+}
+
+// The window manager may report the size it framed the window at after the form has asked for its
+// own, and the larger viewport in between lowers the scroll position: back at its own size, the window
+// shows the focused button again.
+TEST(WindowSize, ShowsTheFocusedButtonAgainOnceBackAtTheSizeTheFormAskedFor)
+{
+    platform::testing::ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form->frameGeometry() != form->geometry(); }));
+    QTest::qWait(200);
+    const QSize own = form->size();
+    form->resize(form->frameGeometry().size());
+    QTest::qWait(200);
+    form->resize(own);
+    QTest::qWait(200);
+    const QRect button(form->Button1->mapTo(form->viewport(), QPoint(0, 0)), form->Button1->size());
+    EXPECT_EQ(button.bottom() + 1, form->viewport()->height());
 }
 
 } // namespace

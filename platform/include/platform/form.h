@@ -81,7 +81,7 @@ private:
     void updateScrollRange();
     void fitOuterSizeToFrame();
     void requestOuterSize();
-    bool atAskedSize() const;
+    void keepFocusInView();
     void focusFirstControl();
 
     QWidget* client_;
@@ -95,6 +95,7 @@ private:
     double ratio_ = 1; // device pixels to Qt's logical pixel
     QMetaObject::Connection screenWatch_[2];
     QSize asked_; // the last client size asked for
+    QSize framedSize_; // the client size the window manager framed the window at
     bool layoutPending_ = false;
     bool outerSizeFitted_ = false;
     bool sizeImposed_ = false; // the window manager chose the window's size
