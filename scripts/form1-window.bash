@@ -8,6 +8,9 @@
 #   wait_for_client SECONDS CLIENT_CHECK SOURCE.bmp white|converted button|top SHOT.png
 #                                          waits for the client area to show that picture on the right,
 #                                          scrolled so; sets button_x and button_y
+#   capture_settled SHOT.png UNLIKE.png|"" [IMPORT_ARG...]
+#                                          saves the window once it has finished repainting (-frame:
+#                                          with its frame) into something other than UNLIKE
 #   close_form1 [SECONDS]                  Alt+F4, then the program's exit status
 # The program's process and window are in form1_pid and form1_window. A script that stops early (a
 # failed check) leaves no program behind: end_form1 runs on exit; a script with a trap of its own calls it.
@@ -85,6 +88,27 @@ wait_for_client() {
     return 1
 }
 
+# Saves the window to FILE once two screenshots in a row agree and differ from UNLIKE (if not empty):
+# the window has then finished repainting.
+window_settled() {
+    local file=$1 unlike=$2 previous=$1.previous.png current=$1.current.png
+    shift 2
+    # Without time stamps, equal pixels give equal files.
+    import -window "$form1_window" "$@" -define png:exclude-chunks=date,time "$current" || return 1
+    if [ -f "$previous" ] && cmp -s "$current" "$previous" && ! { [ -n "$unlike" ] && cmp -s "$current" "$unlike"; }; then
+        mv "$current" "$file"
+        rm "$previous"
+        return 0
+    fi
+    mv "$current" "$previous"
+    return 1
+}
+
+capture_settled() {
+    rm -f "$1.previous.png"
+    wait_until 10 "the window to settle${2:+ into a new picture}" window_settled "$@"
+}
+
 process_ended() {
     ! kill -0 "$1" 2>/dev/null
 }
@@ -116,25 +140,6 @@ usage() {
     exit 2
 }
 
-# Saves the window to FILE once two screenshots in a row agree and differ from UNLIKE (if given): the
-# window has then finished repainting.
-window_settled() {
-    local file=$1 unlike=${2:-} previous=$scratch/previous.png current=$scratch/current.png
-    # Without time stamps, equal pixels give equal files.
-    import -window "$form1_window" -frame -define png:exclude-chunks=date,time "$current" || return 1
-    if [ -f "$previous" ] && cmp -s "$current" "$previous" && ! { [ -n "$unlike" ] && cmp -s "$current" "$unlike"; }; then
-        mv "$current" "$file"
-        return 0
-    fi
-    mv "$current" "$previous"
-    return 1
-}
-
-capture_settled() {
-    rm -f "$scratch/previous.png"
-    wait_until 10 "the window to settle${2:+ into a new picture}" window_settled "$@"
-}
-
 case ${1:-} in
 capture)
     (($# == 3)) || usage
@@ -143,13 +148,11 @@ capture)
     mkdir -p "$directory"
     before=$directory/before.png
     after=$directory/after.png
-    scratch=$(mktemp -d)
-    trap 'end_form1; rm -rf "$scratch"' EXIT
 
     start_form1 20 "$program"
-    capture_settled "$before"
+    capture_settled "$before" "" -frame
     press_button1 space
-    capture_settled "$after" "$before"
+    capture_settled "$after" "$before" -frame
     status=0
     close_form1 || status=$?
     if ((status != 0)); then

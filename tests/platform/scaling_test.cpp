@@ -2,7 +2,7 @@
 // BLACKWHITE_TEST_RESOLUTION is the resolution Qt must arrive at): laid out in device pixels at that
 // resolution, the font by the resolution over 96, positions and sizes by the text height that font
 // gives over 13, each edge at the logical pixel nearest; the pictures one for one on device pixels, and
-// the window at its stored place and outer size in device pixels.
+// the window's stored place and outer size scaled by the same rule.
 
 #include "platform/loader.h"
 #include "tests/cases/broken_forms.h"
@@ -83,11 +83,15 @@ TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
     EXPECT_NEAR(range.width() * ratio, scaled(507) + 357, nearest + ratio);
     EXPECT_NEAR(range.height() * ratio, std::max(scaled(16) + 488, scaled(544) + scaled(41)), nearest + ratio);
 
-    // Wayland lets no window place itself, and Qt draws the frame there itself. A window manager's frame
-    // Qt rounds to logical pixels too, so the outer edges may be one more off.
+    // A window manager's frame Qt rounds to logical pixels too, so the outer edges may be one more off.
+    // Wayland lets no window place itself: there only the outer size counts.
+    const bool framed = form->frameGeometry() != form->geometry();
+    const QRect outer(scaled(265), scaled(314), scaled(696), scaled(480));
     if (QGuiApplication::platformName() != u"wayland") {
-        const bool framed = form->frameGeometry() != form->geometry();
-        expectEdgesNear(form->frameGeometry(), QRect(265, 314, 696, 480), ratio, framed ? nearest + ratio : nearest);
+        expectEdgesNear(form->frameGeometry(), outer, ratio, framed ? nearest + ratio : nearest);
+    } else {
+        expectEdgesNear(QRect(QPoint(), form->frameGeometry().size()), QRect(QPoint(), outer.size()), ratio,
+                        framed ? nearest + ratio : nearest);
     }
 }
 
@@ -102,6 +106,35 @@ TEST(Scaling, TakesTheDefaultFontAndTextHeightAsAPair)
         return std::pair{loaded.Button1->geometry(), loaded.TextHeight()};
     };
     EXPECT_EQ(buttonOf(""), buttonOf("  Font.Height = -11\n  TextHeight = 13\n"));
+}
+
+// A screen said to have fewer than 24 or more than 1,920 pixels per inch is laid out at the nearer of
+// the two, BLACKWHITE_TEST_RESOLUTION, as a screen of that resolution. The form is left unshown: at
+// 1,920 pixels per inch it is some 14,000 device pixels wide.
+TEST(Scaling, LaysTheFormOutAtTheNearestResolutionAScreenCanHave)
+{
+    const int resolution = qEnvironmentVariableIntValue("BLACKWHITE_TEST_RESOLUTION");
+    TTestForm form;
+    const double screenResolution = form.logicalDpiY() * form.devicePixelRatioF();
+    if (screenResolution >= 24 && screenResolution <= 1920) {
+        GTEST_SKIP() << "the screen's resolution, " << screenResolution << ", is one a screen can have";
+    }
+    const std::string button = "    Left = 448\n    Top = 544\n    Width = 105\n    Height = 41\n";
+    platform::loadFormDescription(form, platform::testing::describe("  Width = 696\n  Height = 480\n", "", button),
+                                  *Application);
+    EXPECT_EQ(form.PixelsPerInch(), resolution);
+    const int fontHeight = -static_cast<int>(std::lround(11.0 * resolution / 96));
+    EXPECT_EQ(form.Font->Height, fontHeight);
+    QFont font = form.font();
+    font.setPixelSize(-fontHeight);
+    const int textHeight = QFontMetrics(font).height();
+    EXPECT_EQ(form.TextHeight(), textHeight);
+    const auto scaled = [&](int value) { return static_cast<int>(std::lround(value * textHeight / 13.0)); };
+    const double ratio = form.devicePixelRatioF();
+    expectEdgesNear(form.Button1->geometry(), QRect(scaled(448), scaled(544), scaled(105), scaled(41)), ratio,
+                    ratio / 2);
+    EXPECT_NEAR(form.outerWidth() * ratio, scaled(696), ratio / 2);
+    EXPECT_NEAR(form.outerHeight() * ratio, scaled(480), ratio / 2);
 }
 
 } // namespace

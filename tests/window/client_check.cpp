@@ -1,15 +1,16 @@
 // Checks a screenshot of Form1's client area against what the window must show, pixel for pixel.
 //
-//   client_check CLIENT.png SOURCE.bmp white|converted button|top
+//   client_check CLIENT.png SOURCE.bmp white|converted button|top [TEXT_HEIGHT RATIO]
 //
 // CLIENT.png is the client area alone. The right picture must be all white or the black-and-white
 // conversion of SOURCE.bmp; the client area must be scrolled down just far enough to show the whole
-// button, or not at all. On success it prints the button's centre in client coordinates as
-// "button X Y"; on failure it names every difference and exits with 1.
+// button, or not at all. The layout is the one at the form's text height (13 unless given) and Qt's
+// ratio of device pixels to logical ones (1 unless given). On success it prints the button's centre
+// in client coordinates as "button X Y"; on failure it names every difference and exits with 1.
 //
-// Nothing here comes from the program: the layout is the form's stored one, the conversion is redone
-// from the rule (red above 127 is white), and the scroll bars are found in the screenshot, where
-// they end the form's plain background.
+// Nothing here comes from the program: the layout is the form's stored one scaled by the rule, the
+// conversion is redone from the rule (red above 127 is white), and the scroll bars are found in the
+// screenshot, where they end the form's plain background.
 
 #include "pictures/bmp.h"
 #include "pictures/color.h"
@@ -20,7 +21,9 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -35,12 +38,35 @@ namespace {
 using pictures::Color;
 using pictures::Picture;
 
-// The form's layout, in client coordinates before scrolling.
-const QRect kImage1{112, 16, 357, 488};
-const QRect kImage2{507, 16, 357, 488};
-const QRect kButton{448, 544, 105, 41};
-constexpr int kScrollWidth = 864;  // the right edge of Image2
-constexpr int kScrollHeight = 585; // the bottom edge of Button1
+// The form's layout in device pixels, in client coordinates before scrolling: each place and size of
+// the description scaled by the text height over 13, each edge then on the logical pixel nearest; the
+// pictures keep their size in device pixels. Where a logical pixel is not a whole number of device
+// ones, Qt's own rounding may put a picture a device pixel off: there each may be that far from its
+// place (slack), and the button's place holds a pixel more on each side.
+struct Layout
+{
+    QRect image1;
+    QRect image2;
+    QRect button;
+    int scrollWidth;  // the right edge of Image2
+    int scrollHeight; // the bottom edge of Button1
+    int slack;
+};
+
+Layout layoutAt(int textHeight, double ratio)
+{
+    const auto edge = [&](int value) {
+        const double scaled = std::round(value * textHeight / 13.0);
+        return static_cast<int>(std::round(std::round(scaled / ratio) * ratio));
+    };
+    const QSize picture(357, 488);
+    Layout layout{QRect(QPoint(edge(112), edge(16)), picture), QRect(QPoint(edge(507), edge(16)), picture),
+                  QRect(QPoint(edge(448), edge(544)), QPoint(edge(553) - 1, edge(585) - 1)), 0, 0,
+                  ratio == std::round(ratio) ? 0 : 1};
+    layout.scrollWidth = layout.image2.right() + 1;
+    layout.scrollHeight = std::max(layout.image1.bottom(), layout.button.bottom()) + 1;
+    return layout;
+}
 
 enum class Scroll { ToButton, Top };
 
@@ -82,12 +108,14 @@ int backgroundRun(const QImage& client, Color background, int x, int y, int dx, 
 }
 
 // A form row that no component reaches, seen in the viewport, if there is one.
-std::optional<int> emptyRow(int scrollY, int viewportHeight)
+std::optional<int> emptyRow(const Layout& layout, int scrollY, int viewportHeight)
 {
     for (int y = 0; y < viewportHeight; ++y) {
         const int formY = y + scrollY;
-        const auto inside = [formY](const QRect& r) { return formY >= r.top() && formY <= r.bottom(); };
-        if (!inside(kImage1) && !inside(kImage2) && !inside(kButton)) {
+        const auto inside = [&](const QRect& r) {
+            return formY >= r.top() - layout.slack && formY <= r.bottom() + layout.slack;
+        };
+        if (!inside(layout.image1) && !inside(layout.image2) && !inside(layout.button)) {
             return y;
         }
     }
@@ -97,8 +125,8 @@ std::optional<int> emptyRow(int scrollY, int viewportHeight)
 class Checker
 {
 public:
-    Checker(const QImage& client, const Picture& source, const Picture& right)
-        : client_(client), source_(source), right_(right)
+    Checker(const QImage& client, const Picture& source, const Picture& right, const Layout& layout)
+        : client_(client), source_(source), right_(right), layout_(layout)
     {
     }
 
@@ -110,8 +138,8 @@ public:
         view.background = colorAt(client_, 0, 0);
         view.height = backgroundRun(client_, view.background, 0, 0, 0, 1);
         view.showsWholeButton = scroll == Scroll::ToButton;
-        view.scrollY = view.showsWholeButton ? std::max(0, kScrollHeight - view.height) : 0;
-        const std::optional<int> row = emptyRow(view.scrollY, view.height);
+        view.scrollY = view.showsWholeButton ? std::max(0, layout_.scrollHeight - view.height) : 0;
+        const std::optional<int> row = emptyRow(layout_, view.scrollY, view.height);
         if (!row) {
             fail("every visible row holds a component, so the vertical scroll bar cannot be found");
             return std::nullopt;
@@ -121,15 +149,17 @@ public:
     }
 
     // A scroll bar shows while its range exceeds the room the other one leaves; when everything fits
-    // the whole client area, neither does.
+    // the whole client area, neither does. Both are as thick, but for Qt's rounding where a logical pixel
+    // is not a whole number of device ones.
     void checkScrollBars(const View& view)
     {
         const bool horizontal = view.height < client_.height();
         const bool vertical = view.width < client_.width();
-        const bool fits = kScrollWidth <= client_.width() && kScrollHeight <= client_.height();
-        report("horizontal", horizontal, !fits && kScrollWidth > view.width);
-        report("vertical", vertical, !fits && kScrollHeight > view.height);
-        if (horizontal && vertical && client_.height() - view.height != client_.width() - view.width) {
+        const bool fits = layout_.scrollWidth <= client_.width() && layout_.scrollHeight <= client_.height();
+        report("horizontal", horizontal, !fits && layout_.scrollWidth > view.width);
+        report("vertical", vertical, !fits && layout_.scrollHeight > view.height);
+        const int thicknessDifference = (client_.height() - view.height) - (client_.width() - view.width);
+        if (horizontal && vertical && std::abs(thicknessDifference) > layout_.slack) {
             fail("the scroll bars differ in thickness: horizontal " +
                  std::to_string(client_.height() - view.height) + ", vertical " +
                  std::to_string(client_.width() - view.width) + " (is something else at the edges?)");
@@ -140,12 +170,15 @@ public:
     // button, and the button drawn (not background only) where it is.
     void checkPixels(const View& view)
     {
+        image1_ = placed(view, layout_.image1, source_);
+        image2_ = placed(view, layout_.image2, right_);
+        const QRect buttonPlace = layout_.button.adjusted(-layout_.slack, -layout_.slack, layout_.slack, layout_.slack);
         int buttonPixels = 0;
         for (int y = 0; y < view.height; ++y) {
             for (int x = 0; x < view.width; ++x) {
                 const QPoint form(x, y + view.scrollY);
                 const Color seen = colorAt(client_, x, y);
-                if (kButton.contains(form)) {
+                if (buttonPlace.contains(form)) {
                     buttonPixels += seen != view.background;
                     continue;
                 }
@@ -155,7 +188,7 @@ public:
         if (mismatches_ > kShown) {
             fail("... " + std::to_string(mismatches_ - kShown) + " more pixels differ");
         }
-        const QRect button = kButton.translated(0, -view.scrollY);
+        const QRect button = layout_.button.translated(0, -view.scrollY);
         const QRect visibleButton = button & QRect(0, 0, view.width, view.height);
         if (view.showsWholeButton && visibleButton != button) {
             fail("the button is not wholly in view");
@@ -176,13 +209,43 @@ public:
 private:
     static constexpr int kShown = 10;
 
+    // Where within the slack the picture shows exactly in the viewport, or its place by the rule.
+    QRect placed(const View& view, const QRect& place, const Picture& picture) const
+    {
+        for (int dy = -layout_.slack; dy <= layout_.slack; ++dy) {
+            for (int dx = -layout_.slack; dx <= layout_.slack; ++dx) {
+                if (shows(view, place.translated(dx, dy), picture)) {
+                    return place.translated(dx, dy);
+                }
+            }
+        }
+        return place;
+    }
+
+    // The picture there and the plain background in a pixel's ring around it, as far as in view.
+    bool shows(const View& view, const QRect& place, const Picture& picture) const
+    {
+        const QRect shown = place.translated(0, -view.scrollY);
+        const QRect visible = shown.adjusted(-1, -1, 1, 1) & QRect(0, 0, view.width, view.height);
+        for (int y = visible.top(); y <= visible.bottom(); ++y) {
+            for (int x = visible.left(); x <= visible.right(); ++x) {
+                const Color wanted = shown.contains(x, y) ? picture.pixel(x - shown.left(), y - shown.top())
+                                                          : view.background;
+                if (colorAt(client_, x, y) != wanted) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     Color expected(QPoint form, Color background) const
     {
-        if (kImage1.contains(form)) {
-            return source_.pixel(form.x() - kImage1.left(), form.y() - kImage1.top());
+        if (image1_.contains(form)) {
+            return source_.pixel(form.x() - image1_.left(), form.y() - image1_.top());
         }
-        if (kImage2.contains(form)) {
-            return right_.pixel(form.x() - kImage2.left(), form.y() - kImage2.top());
+        if (image2_.contains(form)) {
+            return right_.pixel(form.x() - image2_.left(), form.y() - image2_.top());
         }
         return background;
     }
@@ -212,13 +275,17 @@ private:
     const QImage& client_;
     const Picture& source_;
     const Picture& right_;
+    const Layout& layout_;
+    QRect image1_;
+    QRect image2_;
     int failures_ = 0;
     int mismatches_ = 0;
 };
 
 int usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s CLIENT.png SOURCE.bmp white|converted button|top\n", program);
+    std::fprintf(stderr, "usage: %s CLIENT.png SOURCE.bmp white|converted button|top [TEXT_HEIGHT RATIO]\n",
+                 program);
     return 2;
 }
 
@@ -226,11 +293,22 @@ int usage(const char* program)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
+    if (argc != 5 && argc != 7) {
         return usage(argv[0]);
     }
     const std::string_view rightArg = argv[3];
     const std::string_view scrollArg = argv[4];
+    int textHeight = 13;
+    double ratio = 1;
+    if (argc == 7) {
+        char* end = nullptr;
+        textHeight = static_cast<int>(std::strtol(argv[5], &end, 10));
+        const bool textHeightRead = *end == '\0';
+        ratio = std::strtod(argv[6], &end);
+        if (!textHeightRead || *end != '\0' || textHeight < 1 || !(ratio > 0)) {
+            return usage(argv[0]);
+        }
+    }
     if ((rightArg != "white" && rightArg != "converted") || (scrollArg != "button" && scrollArg != "top")) {
         return usage(argv[0]);
     }
@@ -243,7 +321,8 @@ int main(int argc, char** argv)
         const Picture right = rightArg == "white" ? Picture(source.width(), source.height())
                                                   : platform::testing::convertedPicture(source);
 
-        Checker checker(client, source, right);
+        const Layout layout = layoutAt(textHeight, ratio);
+        Checker checker(client, source, right, layout);
         const std::optional<View> view =
             checker.findView(scrollArg == "button" ? Scroll::ToButton : Scroll::Top);
         if (view) {
@@ -253,7 +332,7 @@ int main(int argc, char** argv)
         if (!checker.ok()) {
             return 1;
         }
-        const QPoint centre = kButton.translated(0, -view->scrollY).center();
+        const QPoint centre = layout.button.translated(0, -view->scrollY).center();
         std::printf("button %d %d\n", centre.x(), centre.y());
         return 0;
     } catch (const std::exception& error) {

@@ -5,18 +5,21 @@
 #include "platform/font.h"
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QScrollArea>
 #include <QSize>
+#include <utility>
 #include <vector>
 
 // A form: an ordinary top-level window whose components sit on a client area that scrolls by itself.
 // The scroll range is the largest right and bottom edge of the visible components, with no margin.
 //
-// Forms are filled from their descriptions (see the loader), whose places and sizes are device pixels.
-// Left and Top, which every control has, place the window's frame; Width and Height are its outer size,
-// frame and caption bar included; a side the description does not name keeps that of a window Qt has
-// just made.
+// Forms are filled from their descriptions (see the loader), whose places and sizes are pixels at the
+// description's PixelsPerInch. Left and Top, which every control has, place the window's frame; Width
+// and Height are its outer size, frame and caption bar included; a side the description does not name
+// keeps that of a window Qt has just made. The form is laid out for the screen it is on, and again
+// whenever it comes onto a screen of another resolution.
 class TForm : public QScrollArea
 {
     Q_OBJECT
@@ -46,8 +49,8 @@ public:
     int PixelsPerInch() const noexcept { return pixelsPerInch_; }
     int TextHeight() const noexcept { return textHeight_; }
 
-    // Called once the description has been read: scales the form to the screen, applies its font and
-    // colour, orders its controls for the keyboard and sets the scroll range.
+    // Called once the description has been read: keeps what it gave, lays the form out for its screen,
+    // orders its controls for the keyboard.
     void loaded();
 
 signals:
@@ -58,13 +61,27 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What the description gave, which every layout starts from.
+    struct Described
+    {
+        int fontHeight;
+        int pixelsPerInch;
+        int textHeight;
+        QRect outer; // its place counts only where the description moved the form
+        std::vector<std::pair<QPointer<QWidget>, QRect>> components;
+    };
+
     void setOuterSize(QSize size);
-    void scaleToScreen();
+    void layOut();
+    void followScreen();
+    void watchScreen();
     QRect logical(const QRect& device) const;
     void applyFontAndColors();
     std::vector<QWidget*> tabStops() const;
     void updateScrollRange();
     void fitOuterSizeToFrame();
+    void requestOuterSize();
+    void keepFocusInView();
     void focusFirstControl();
 
     QWidget* client_;
@@ -73,7 +90,15 @@ private:
     TFont font_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13; // that of the default font
+    Described described_{};
+    double resolution_ = 0; // that of the screen the layout is for
     double ratio_ = 1; // device pixels to Qt's logical pixel
+    QMetaObject::Connection screenWatch_[2];
+    QSize asked_; // the last client size asked for
+    QSize framedSize_; // the client size the window manager framed the window at
+    bool layoutPending_ = false;
     bool outerSizeFitted_ = false;
+    bool sizeImposed_ = false; // the window manager chose the window's size
     bool activated_ = false;
+    bool keepFocusInView_ = false; // as the window opened, until it is laid out for another screen
 };
