@@ -161,7 +161,10 @@ TEST(ExactPictures, EachPictureIsShownPixelForPixelAndAPressBySpaceToo)
     platform::testing::ShownForm form;
     ASSERT_NE(form.get(), nullptr);
     ASSERT_NEAR(form->devicePixelRatioF(), wanted, 1e-5); // Qt holds a factor as a float
-    // Large enough to show every component unscrolled, where the screen has room.
+    // Wholly on the screen, where it can be read back, and large enough to show every component
+    // unscrolled where the screen has room: at a large ratio the form's own place and size, scaled, reach
+    // beyond it.
+    form->move(form->screen()->availableGeometry().topLeft());
     form->resize(
         (form->client()->minimumSize() + QSize(20, 20)).boundedTo(form->screen()->availableSize() * 0.9));
     settle();
