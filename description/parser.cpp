@@ -40,11 +40,14 @@ bool isWordChar(char c)
 
 bool isIdentifier(std::string_view word)
 {
-    if (word.empty() || !isLetter(word.front()))
+    if (word.empty() || !isLetter(word.front())) {
         return false;
-    for (char c : word)
-        if (!isLetter(c) && !isDigit(c))
+    }
+    for (char c : word) {
+        if (!isLetter(c) && !isDigit(c)) {
             return false;
+        }
+    }
     return true;
 }
 
@@ -52,18 +55,20 @@ bool isDottedName(std::string_view word)
 {
     for (;;) {
         const auto dot = word.find('.');
-        if (!isIdentifier(word.substr(0, dot)))
+        if (!isIdentifier(word.substr(0, dot))) {
             return false;
-        if (dot == std::string_view::npos)
+        }
+        if (dot == std::string_view::npos) {
             return true;
+        }
         word.remove_prefix(dot + 1);
     }
 }
 
 bool isKeyword(std::string_view word)
 {
-    return sameName(word, "object") || sameName(word, "end") ||
-           sameName(word, "inherited") || sameName(word, "inline");
+    return sameName(word, "object") || sameName(word, "end") || sameName(word, "inherited") ||
+           sameName(word, "inline");
 }
 
 // A line ends in LF, CR LF or a lone CR, as editors on any system write them: the character at `i`
@@ -75,14 +80,18 @@ bool endsLine(std::string_view text, std::size_t i)
 
 std::string describeChar(char c)
 {
-    if (c == '\n' || c == '\r')
+    if (c == '\n' || c == '\r') {
         return "the end of the line";
-    if (c == ' ')
+    }
+    if (c == ' ') {
         return "a space";
-    if (c == '\t')
+    }
+    if (c == '\t') {
         return "a tab";
-    if (c > ' ' && c < 0x7F)
+    }
+    if (c > ' ' && c < 0x7F) {
         return "'" + std::string(1, c) + "'";
+    }
     constexpr char digits[] = "0123456789ABCDEF";
     const auto byte = static_cast<unsigned char>(c);
     return std::string("byte 0x") + digits[byte >> 4] + digits[byte & 0xF];
@@ -115,14 +124,16 @@ constexpr std::uint8_t notHex = 0xFF;
 constexpr std::array<std::uint8_t, 256> hexMeanings = [] {
     std::array<std::uint8_t, 256> meanings{};
     meanings.fill(notHex);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         meanings['0' + i] = static_cast<std::uint8_t>(i);
+    }
     for (int i = 0; i < 6; ++i) {
         meanings['a' + i] = static_cast<std::uint8_t>(10 + i);
         meanings['A' + i] = static_cast<std::uint8_t>(10 + i);
     }
-    for (unsigned char c : {' ', '\t', '\v', '\f'})
+    for (unsigned char c : {' ', '\t', '\v', '\f'}) {
         meanings[c] = blank;
+    }
     meanings['\n'] = newline;
     meanings['\r'] = newline;
     return meanings;
@@ -183,8 +194,9 @@ private:
 void Parser::skipSpace()
 {
     while (!atEnd() && isSpace(peek())) {
-        if (endsLine(text_, pos_))
+        if (endsLine(text_, pos_)) {
             ++line_;
+        }
         ++pos_;
     }
 }
@@ -192,8 +204,9 @@ void Parser::skipSpace()
 std::string_view Parser::peekWord() const
 {
     std::size_t end = pos_;
-    while (end < text_.size() && isWordChar(text_[end]))
+    while (end < text_.size() && isWordChar(text_[end])) {
         ++end;
+    }
     return text_.substr(pos_, end - pos_);
 }
 
@@ -207,11 +220,13 @@ std::string_view Parser::readWord()
 std::string_view Parser::readIdentifier(std::string_view expectation, std::string_view kind)
 {
     skipSpace();
-    if (peekWord().empty() || isKeyword(peekWord()))
+    if (peekWord().empty() || isKeyword(peekWord())) {
         expected(expectation);
+    }
     const auto word = readWord();
-    if (!isIdentifier(word))
+    if (!isIdentifier(word)) {
         fail(line_, quoted(word) + " is not a valid " + std::string(kind));
+    }
     return word;
 }
 
@@ -219,15 +234,17 @@ std::string_view Parser::readIdentifier(std::string_view expectation, std::strin
 void Parser::expectAfter(char wanted, std::string_view name)
 {
     skipSpace();
-    if (atEnd() || peek() != wanted)
+    if (atEnd() || peek() != wanted) {
         expected("'" + std::string(1, wanted) + "' after " + quoted(name));
+    }
     ++pos_;
 }
 
 void Parser::expected(std::string_view expectation) const
 {
-    if (atEnd())
+    if (atEnd()) {
         fail(lastTokenLine(), "unexpected end of text; expected " + std::string(expectation));
+    }
     const auto word = peekWord();
     const auto found = word.empty() ? describeChar(peek()) : quoted(word);
     fail(line_, "expected " + std::string(expectation) + ", found " + found);
@@ -235,27 +252,32 @@ void Parser::expected(std::string_view expectation) const
 
 void Parser::refuseInheritance(std::string_view keyword, std::size_t line) const
 {
-    if (sameName(keyword, "inherited"))
+    if (sameName(keyword, "inherited")) {
         fail(line, "inherited objects are not supported");
-    if (sameName(keyword, "inline"))
+    }
+    if (sameName(keyword, "inline")) {
         fail(line, "inline objects are not supported");
+    }
 }
 
 // At the end of the text, the line of its last token, not of the empty line after a final newline.
 std::size_t Parser::lastTokenLine() const
 {
     std::size_t line = line_;
-    for (std::size_t i = text_.size(); i > 0 && isSpace(text_[i - 1]); --i)
-        if (endsLine(text_, i - 1))
+    for (std::size_t i = text_.size(); i > 0 && isSpace(text_[i - 1]); --i) {
+        if (endsLine(text_, i - 1)) {
             --line;
+        }
+    }
     return line;
 }
 
 Object Parser::parseDescription()
 {
     skipSpace();
-    if (atEnd())
+    if (atEnd()) {
         fail(1, "the description is empty");
+    }
     const auto line = line_;
     const auto keyword = peekWord();
     if (!sameName(keyword, "object")) {
@@ -264,42 +286,49 @@ Object Parser::parseDescription()
     }
     readWord();
     auto root = parseObject(line, 1);
-    if (const auto repeat = components_.find())
+    if (const auto repeat = components_.find()) {
         fail(repeat->line, "component name " + quoted(repeat->name) + " used twice (first on line " +
                                std::to_string(repeat->firstLine) + ")");
+    }
     skipSpace();
-    if (!atEnd())
+    if (!atEnd()) {
         fail(line_, "text after the final 'end'");
+    }
     return root;
 }
 
 // Starts just after the keyword "object"; ends just after the object's "end".
 Object Parser::parseObject(std::size_t objectLine, int depth)
 {
-    if (depth > maxDepth)
+    if (depth > maxDepth) {
         fail(objectLine, "objects nested more than " + std::to_string(maxDepth) + " levels deep");
+    }
     Object object;
     object.line = objectLine;
     const auto name = readIdentifier("an object name after 'object'", "object name");
     object.name = name;
-    if (depth > 1)
+    if (depth > 1) {
         components_.add(name, line_);
+    }
     expectAfter(':', name);
     object.className = readIdentifier("a class name after ':'", "class name");
 
     Repeats properties;
     for (;;) {
         skipSpace();
-        if (atEnd())
+        if (atEnd()) {
             fail(objectLine, "object " + quoted(name) + " has no 'end'");
+        }
         const auto wordLine = line_;
         const auto word = readWord();
-        if (word.empty())
+        if (word.empty()) {
             expected("a property, 'object' or 'end'");
+        }
         if (sameName(word, "end")) {
-            if (const auto repeat = properties.find())
+            if (const auto repeat = properties.find()) {
                 fail(repeat->line, "property " + quoted(repeat->name) + " given twice (first on line " +
                                        std::to_string(repeat->firstLine) + ")");
+            }
             return object;
         }
         if (sameName(word, "object")) {
@@ -307,11 +336,13 @@ Object Parser::parseObject(std::size_t objectLine, int depth)
             continue;
         }
         refuseInheritance(word, wordLine);
-        if (!isDottedName(word))
+        if (!isDottedName(word)) {
             fail(wordLine, quoted(word) + " is not a valid property name");
-        if (!object.children.empty())
+        }
+        if (!object.children.empty()) {
             fail(wordLine,
                  "property " + quoted(word) + " comes after a nested object; properties come first");
+        }
         properties.add(word, wordLine);
         expectAfter('=', word);
         auto value = parseValue(word, wordLine);
@@ -323,28 +354,38 @@ Value Parser::parseValue(std::string_view property, std::size_t propertyLine)
 {
     const auto expectation = [property] { return "a value for " + quoted(property); };
     skipSpace();
-    if (atEnd())
+    if (atEnd()) {
         expected(expectation());
+    }
     const char c = peek();
-    if (c == '\'' || c == '#')
+    if (c == '\'' || c == '#') {
         return parseString();
-    if (isDigit(c) || c == '$' || c == '-' || c == '+')
+    }
+    if (isDigit(c) || c == '$' || c == '-' || c == '+') {
         return parseInteger();
-    if (c == '[')
+    }
+    if (c == '[') {
         return parseSet();
-    if (c == '{')
+    }
+    if (c == '{') {
         return parseBinary();
-    if (c == '(')
+    }
+    if (c == '(') {
         fail(line_, "lists in parentheses are not supported");
-    if (c == '<')
+    }
+    if (c == '<') {
         fail(line_, "collections in angle brackets are not supported");
-    if (!isLetter(c))
+    }
+    if (!isLetter(c)) {
         expected(expectation());
+    }
     const auto word = readWord();
-    if (isKeyword(word))
+    if (isKeyword(word)) {
         fail(propertyLine, "property " + quoted(property) + " has no value");
-    if (!isDottedName(word))
+    }
+    if (!isDottedName(word)) {
         fail(line_, quoted(word) + " is not a valid identifier");
+    }
     return Identifier{std::string(word)};
 }
 
@@ -354,16 +395,18 @@ std::int64_t Parser::parseInteger()
     const bool negative = peek() == '-';
     if (peek() == '-' || peek() == '+') {
         ++pos_;
-        if (atEnd() || !(isDigit(peek()) || peek() == '$'))
+        if (atEnd() || !(isDigit(peek()) || peek() == '$')) {
             expected("digits after the sign");
+        }
     }
     if (peek() != '$') {
         const auto word = peekWord();
         const auto notDigit = word.find_first_not_of("0123456789");
         if (notDigit != std::string_view::npos &&
-            (word[notDigit] == '.' || word[notDigit] == 'e' || word[notDigit] == 'E'))
+            (word[notDigit] == '.' || word[notDigit] == 'e' || word[notDigit] == 'E')) {
             fail(line_, "floating-point numbers are not supported: " +
                             quoted(text_.substr(start, pos_ - start + word.size())));
+        }
     }
     const auto magnitude = readMagnitude(negative ? largestInteger + 1 : largestInteger, "integer", start);
     // Negating in unsigned arithmetic reaches the smallest int64 too; the conversion back is exact.
@@ -375,21 +418,25 @@ std::int64_t Parser::parseInteger()
 std::uint64_t Parser::readMagnitude(std::uint64_t largest, std::string_view kind, std::size_t tokenStart)
 {
     const bool hex = !atEnd() && peek() == '$';
-    if (hex)
+    if (hex) {
         ++pos_;
+    }
     const auto start = text_.substr(tokenStart, pos_ - tokenStart);
     const auto digits = readWord();
-    if (digits.empty())
+    if (digits.empty()) {
         expected((hex ? "hex digits after " : "digits after ") + quoted(start));
+    }
     const auto token = [&] { return quoted(text_.substr(tokenStart, pos_ - tokenStart)); };
     const unsigned base = hex ? 16 : 10;
     std::uint64_t value = 0;
     for (char c : digits) {
         const int digit = digitValue(c);
-        if (digit < 0 || static_cast<unsigned>(digit) >= base)
+        if (digit < 0 || static_cast<unsigned>(digit) >= base) {
             fail(line_, "malformed " + std::string(kind) + " " + token());
-        if (value > (largest - static_cast<unsigned>(digit)) / base)
+        }
+        if (value > (largest - static_cast<unsigned>(digit)) / base) {
             fail(line_, std::string(kind) + " " + token() + " is out of range");
+        }
         value = value * base + static_cast<unsigned>(digit);
     }
     return value;
@@ -400,18 +447,21 @@ std::string Parser::parseString()
     std::string text;
     for (;;) {
         while (!atEnd() && (peek() == '\'' || peek() == '#')) {
-            if (peek() == '\'')
+            if (peek() == '\'') {
                 appendQuoted(text);
-            else
+            } else {
                 appendCharCode(text);
+            }
         }
         skipSpace();
-        if (atEnd() || peek() != '+')
+        if (atEnd() || peek() != '+') {
             return text;
+        }
         ++pos_;
         skipSpace();
-        if (atEnd() || (peek() != '\'' && peek() != '#'))
+        if (atEnd() || (peek() != '\'' && peek() != '#')) {
             expected("a string after '+'");
+        }
     }
 }
 
@@ -424,12 +474,14 @@ void Parser::appendQuoted(std::string& text)
         const auto close = text_.find('\'', pos_);
         const auto part = text_.substr(pos_, close - pos_);
         if (close == std::string_view::npos || part.find('\n') != std::string_view::npos ||
-            part.find('\r') != std::string_view::npos)
+            part.find('\r') != std::string_view::npos) {
             fail(line_, "unterminated string");
+        }
         text.append(part);
         pos_ = close + 1;
-        if (atEnd() || peek() != '\'')
+        if (atEnd() || peek() != '\'') {
             return;
+        }
         text += '\'';
         ++pos_;
     }
@@ -440,9 +492,10 @@ void Parser::appendCharCode(std::string& text)
     const auto start = pos_;
     ++pos_;
     const auto code = readMagnitude(largestCharCode, "character code", start);
-    if (code >= 0xD800 && code <= 0xDFFF)
+    if (code >= 0xD800 && code <= 0xDFFF) {
         fail(line_, "character code " + quoted(text_.substr(start, pos_ - start)) +
                         " is a surrogate, not a character");
+    }
     appendUtf8(text, static_cast<std::uint32_t>(code));
 }
 
@@ -461,13 +514,16 @@ Set Parser::parseSet()
         members.add(member, line_);
         set.members.emplace_back(member);
         skipSpace();
-        if (atEnd() || (peek() != ',' && peek() != ']'))
+        if (atEnd() || (peek() != ',' && peek() != ']')) {
             expected("',' or ']' in a set");
-        if (text_[pos_++] == ']')
+        }
+        if (text_[pos_++] == ']') {
             break;
+        }
     }
-    if (const auto repeat = members.find())
+    if (const auto repeat = members.find()) {
         fail(repeat->line, "set member " + quoted(repeat->name) + " given twice");
+    }
     return set;
 }
 
@@ -477,8 +533,9 @@ Binary Parser::parseBinary()
 {
     const auto begin = pos_ + 1;
     const auto close = text_.find('}', begin);
-    if (close == std::string_view::npos)
+    if (close == std::string_view::npos) {
         fail(line_, "unterminated binary data: no closing '}'");
+    }
 
     Binary data((close - begin) / 2);
     auto* out = data.data();
@@ -488,15 +545,18 @@ Binary Parser::parseBinary()
         const auto high = hexMeanings[*p];
         if (high < 16) {
             const auto low = p + 1 != end ? hexMeanings[p[1]] : blank;
-            if (low == notHex)
+            if (low == notHex) {
                 fail(line_, describeChar(static_cast<char>(p[1])) + " is not a hex digit");
-            if (low >= 16)
+            }
+            if (low >= 16) {
                 fail(line_, "odd number of hex digits in binary data");
+            }
             *out++ = static_cast<std::uint8_t>(high << 4 | low);
             ++p;
         } else if (high == newline) {
-            if (*p == '\n' || p + 1 == end || p[1] != '\n')
+            if (*p == '\n' || p + 1 == end || p[1] != '\n') {
                 ++line_;
+            }
         } else if (high != blank) {
             fail(line_, describeChar(static_cast<char>(*p)) + " is not a hex digit");
         }

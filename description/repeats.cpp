@@ -25,8 +25,9 @@ void sortByKey(std::vector<Keyed>& keyed)
 std::optional<Repeats::Repeat> Repeats::find() const
 {
     std::vector<Keyed> keyed(names_.size());
-    for (std::size_t i = 0; i < names_.size(); ++i)
+    for (std::size_t i = 0; i < names_.size(); ++i) {
         keyed[i] = {static_cast<std::uint32_t>(foldedHash(names_[i].name) >> 32), i};
+    }
     sortByKey(keyed);
 
     // Within a run of one key, in the order given, the first name that an earlier one equals is the

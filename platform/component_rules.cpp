@@ -1,8 +1,8 @@
 #include "platform/component_rules.h"
 
+#include "description_members.h"
 #include "platform/control_properties.h"
 #include "platform/form.h"
-#include "description_members.h"
 #include "values.h"
 
 #include <QMetaMethod>
@@ -20,7 +20,8 @@ bool hasComponentConstructor(const QMetaObject& componentClass)
     }
     for (int index = 0; index < componentClass.constructorCount(); ++index) {
         const QMetaMethod constructor = componentClass.constructor(index);
-        if (constructor.parameterCount() == 1 && constructor.parameterMetaType(0) == QMetaType::fromType<QWidget*>()) {
+        if (constructor.parameterCount() == 1 &&
+            constructor.parameterMetaType(0) == QMetaType::fromType<QWidget*>()) {
             return true;
         }
     }
@@ -44,7 +45,8 @@ void checkProperties(const QMetaObject& objectClass, std::set<const QMetaObject*
             checkProperties(*part, checked, broken);
         } else if (!isDescriptionValueType(property.metaType())) {
             broken.push_back(std::string(objectClass.className()) + "." + property.name() + " is a " +
-                             property.typeName() + ", which no converter reads: a new value type needs one converter");
+                             property.typeName() +
+                             ", which no converter reads: a new value type needs one converter");
         }
     }
 }

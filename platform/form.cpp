@@ -144,7 +144,9 @@ void TForm::layOut()
     ratio_ = devicePixelRatioF();
     const double usable = std::clamp(resolution, kMinScreenResolution, kMaxScreenResolution);
     if (usable != resolution) {
-        std::fprintf(stderr, "warning: the screen's resolution of %g pixels per inch is outside %g to %g: the form is laid out at %g\n",
+        std::fprintf(stderr,
+                     "warning: the screen's resolution of %g pixels per inch is outside %g to %g: the form "
+                     "is laid out at %g\n",
                      resolution, kMinScreenResolution, kMaxScreenResolution, usable);
     }
     const Described& d = described_;
@@ -153,7 +155,8 @@ void TForm::layOut()
     textHeight_ = d.textHeight;
     if (usable != d.pixelsPerInch) {
         font_.Height = static_cast<int>(std::clamp(std::round(d.fontHeight * usable / d.pixelsPerInch),
-                                                   double{platform::FontHeight::kMin}, double{platform::FontHeight::kMax}));
+                                                   double{platform::FontHeight::kMin},
+                                                   double{platform::FontHeight::kMax}));
         pixelsPerInch_ = static_cast<int>(std::round(usable));
         textHeight_ = QFontMetrics(platform::toQFont(font_)).height();
     }
@@ -259,9 +262,8 @@ std::vector<QWidget*> TForm::tabStops() const
             stops.push_back(component);
         }
     }
-    std::ranges::stable_sort(stops, {}, [](const QWidget* widget) {
-        return platform::ControlProperties::tabOrderOf(*widget);
-    });
+    std::ranges::stable_sort(
+        stops, {}, [](const QWidget* widget) { return platform::ControlProperties::tabOrderOf(*widget); });
     return stops;
 }
 

@@ -2,11 +2,11 @@
 
 #include "description/names.h"
 #include "description/quoting.h"
+#include "description_members.h"
+#include "meta_call.h"
 #include "platform/control_properties.h"
 #include "platform/embedded_files.h"
 #include "platform/form.h"
-#include "description_members.h"
-#include "meta_call.h"
 #include "values.h"
 
 #include <QMetaProperty>
@@ -138,7 +138,8 @@ void bindField(TForm& form, QObject& component, const Object& object)
                                                 object.className);
     }
     if (!field.write(&form, QVariant::fromValue(&component))) {
-        throw DescriptionError(object.line, "field " + quoted(object.name) + " of " + owner + " cannot be set");
+        throw DescriptionError(object.line,
+                               "field " + quoted(object.name) + " of " + owner + " cannot be set");
     }
 }
 

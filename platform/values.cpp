@@ -134,8 +134,9 @@ QVariant toEnumeration(const Enumeration& enumeration, const Value& value)
 
 bool isHandler(const QMetaMethod& method)
 {
-    return method.methodType() != QMetaMethod::Signal && method.returnMetaType() == QMetaType::fromType<void>() &&
-           method.parameterCount() == 1 && method.parameterMetaType(0) == QMetaType::fromType<TObject*>();
+    return method.methodType() != QMetaMethod::Signal &&
+           method.returnMetaType() == QMetaType::fromType<void>() && method.parameterCount() == 1 &&
+           method.parameterMetaType(0) == QMetaType::fromType<TObject*>();
 }
 
 // The form's method of that name, under the description's rule for names, which must be
@@ -149,7 +150,8 @@ TNotifyEvent toEvent(const Value& value, LoadContext& context)
     for (int index = context.firstHandlerMethod; index < formClass.methodCount(); ++index) {
         const QMetaMethod method = formClass.method(index);
         const QByteArray methodName = method.name();
-        if (description::sameName({methodName.constData(), static_cast<std::size_t>(methodName.size())}, name)) {
+        if (description::sameName({methodName.constData(), static_cast<std::size_t>(methodName.size())},
+                                  name)) {
             if (isHandler(method)) {
                 return TNotifyEvent(context.form, index, context.handlerHost);
             }
@@ -157,8 +159,8 @@ TNotifyEvent toEvent(const Value& value, LoadContext& context)
         }
     }
     if (named) {
-        throw std::runtime_error("method " + quoted(name) + " of " + formClass.className() + " is not void " + name +
-                                 "(TObject* Sender)");
+        throw std::runtime_error("method " + quoted(name) + " of " + formClass.className() + " is not void " +
+                                 name + "(TObject* Sender)");
     }
     throw std::runtime_error(std::string(formClass.className()) + " has no method " + quoted(name));
 }
@@ -187,13 +189,15 @@ constexpr std::array kConversions{
 
 constexpr std::array kEnumerations{
     Enumeration{QMetaType::fromType<TColor>(), keysOf<TColor>, valueOf<TColor>, "colour", 0xFFFFFF},
-    Enumeration{QMetaType::fromType<TFontCharset>(), keysOf<TFontCharset>, valueOf<TFontCharset>, "character set",
-                255},
-    Enumeration{QMetaType::fromType<TFontStyles>(), keysOf<TFontStyles>, valueOf<TFontStyles>, "font style", -1},
+    Enumeration{QMetaType::fromType<TFontCharset>(), keysOf<TFontCharset>, valueOf<TFontCharset>,
+                "character set", 255},
+    Enumeration{QMetaType::fromType<TFontStyles>(), keysOf<TFontStyles>, valueOf<TFontStyles>, "font style",
+                -1},
 };
 
 // The entry of the table for that type, or none.
-template <class Entry, std::size_t size> const Entry* find(const std::array<Entry, size>& known, QMetaType type)
+template <class Entry, std::size_t size>
+const Entry* find(const std::array<Entry, size>& known, QMetaType type)
 {
     const auto entry = std::ranges::find(known, type, &Entry::type);
     return entry != known.end() ? &*entry : nullptr;

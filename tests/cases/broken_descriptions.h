@@ -32,10 +32,12 @@ inline std::string inObject(const std::string& body)
 inline std::string nestedObjects(int levels)
 {
     std::string text;
-    for (int i = 0; i < levels; ++i)
+    for (int i = 0; i < levels; ++i) {
         text += "object O" + std::to_string(i) + ": TO\n";
-    for (int i = 0; i < levels; ++i)
+    }
+    for (int i = 0; i < levels; ++i) {
         text += "end\n";
+    }
     return text;
 }
 
@@ -43,16 +45,18 @@ inline std::string nestedObjects(int levels)
 inline std::string numbered(const std::string& before, int count, const std::string& after)
 {
     std::string items;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         items += before + std::to_string(i) + after;
+    }
     return items;
 }
 
 inline std::string repeated(const std::string& text, int count)
 {
     std::string result;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         result += text;
+    }
     return result;
 }
 

@@ -111,7 +111,8 @@ inline std::vector<Broken> brokenForms()
                "OnClick: expected a method's name, not a string"},
         Broken{"UnknownFontPart", describe("  Font.Size = 8\n", "", ""), 2,
                "TTestForm has no property 'Font.Size'"},
-        Broken{"PartOfAPlainValue", describe("", "    Left.X = 1\n", ""), 3, "TImage has no property 'Left.X'"},
+        Broken{"PartOfAPlainValue", describe("", "    Left.X = 1\n", ""), 3,
+               "TImage has no property 'Left.X'"},
         Broken{"PictureWithoutPart", describe("", "    Picture = {00}\n", ""), 3,
                "TImage has no property 'Picture'"},
         Broken{"QtPropertyIsNoProperty", describe("", "", "    text = 'Go'\n"), 5,
@@ -186,15 +187,19 @@ inline std::vector<Broken> brokenForms()
                "TTestForm has no property " + quotedLongName("Colour")},
         Broken{"LongClassName",
                "object TestForm: TTestForm\n"
-               "  object Panel1: " + longName("TPanel") + "\n"
-               "  end\n"
-               "end\n",
+               "  object Panel1: " +
+                   longName("TPanel") +
+                   "\n"
+                   "  end\n"
+                   "end\n",
                2, "unknown component class " + quotedLongName("TPanel")},
         Broken{"LongFieldName",
                "object TestForm: TTestForm\n"
-               "  object " + longName("Image") + ": TImage\n"
-               "  end\n"
-               "end\n",
+               "  object " +
+                   longName("Image") +
+                   ": TImage\n"
+                   "  end\n"
+                   "end\n",
                2, "TTestForm has no field " + quotedLongName("Image")},
         Broken{"LongColourName", describe("  Color = " + longName("clMauve") + "\n", "", ""), 2,
                "Color: unknown colour " + quotedLongName("clMauve")},
@@ -219,8 +224,14 @@ inline std::vector<Broken> brokenForms()
                describe("", "    Picture.EmbeddedFile = 'pictures/data/'#13#10'source.bmp'\n", ""), 3,
                "Picture.EmbeddedFile: the program has no embedded file 'pictures/data/\\x0D\\x0Asource.bmp'"},
         Broken{"PictureClassWithControlCharacters",
-               describe("", "    Picture.Data = " + pictureData("T\x01\x7F" "Bitmap", twoPixelBmp()) + "\n", ""), 3,
-               "Picture.Data: the picture is a 'T\\x01\\x7FBitmap', not a TBitmap"},
+               describe("",
+                        "    Picture.Data = " +
+                            pictureData("T\x01\x7F"
+                                        "Bitmap",
+                                        twoPixelBmp()) +
+                            "\n",
+                        ""),
+               3, "Picture.Data: the picture is a 'T\\x01\\x7FBitmap', not a TBitmap"},
         Broken{"RootOfAnotherClass",
                "object TestForm: TForm1\n"
                "end\n",

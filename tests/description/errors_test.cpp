@@ -1,5 +1,5 @@
-#include "tests/cases/broken_descriptions.h"
 #include "description/parser.h"
+#include "tests/cases/broken_descriptions.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -17,8 +17,9 @@ inline void PrintTo(const Identifier& identifier, std::ostream* out)
 inline void PrintTo(const Set& set, std::ostream* out)
 {
     *out << "Set [";
-    for (const auto& member : set.members)
+    for (const auto& member : set.members) {
         *out << ' ' << member;
+    }
     *out << " ]";
 }
 

@@ -45,8 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "'" + std::string(39, 'a') + "\\x01...'"}),
     [](const ::testing::TestParamInfo<QuotingCase>& info) {
         std::string name;
-        for (const char c : std::string(info.param.what))
+        for (const char c : std::string(info.param.what)) {
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
         return name;
     });
 

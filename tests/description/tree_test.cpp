@@ -119,8 +119,9 @@ std::string hexLines(const Binary& bytes)
 {
     std::string text;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i % 32 == 0)
+        if (i % 32 == 0) {
             text += "\n      ";
+        }
         const char* digits = (i / 32) % 2 == 0 ? "0123456789ABCDEF" : "0123456789abcdef";
         text += digits[bytes[i] >> 4];
         text += digits[bytes[i] & 0xF];

@@ -2,8 +2,8 @@
 // them. This test program replaces the global operator new to see the largest allocation made while
 // one file is read.
 
-#include "tests/cases/bmp_bytes.h"
 #include "pictures/bmp.h"
+#include "tests/cases/bmp_bytes.h"
 #include "tests/support/replaced_new.h"
 
 #include <cstddef>

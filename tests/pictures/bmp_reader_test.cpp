@@ -1,6 +1,6 @@
+#include "pictures/bmp.h"
 #include "tests/cases/bmp_bytes.h"
 #include "tests/cases/bmp_refusals.h"
-#include "pictures/bmp.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
-#include "tests/cases/bmp_bytes.h"
 #include "pictures/bmp.h"
+#include "tests/cases/bmp_bytes.h"
 #include "tests/support/stored_pictures.h"
 
 #include <algorithm>

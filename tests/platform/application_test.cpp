@@ -36,15 +36,13 @@ TEST_P(TitleTest, IsTheFileNameUpToItsFirstFullStopWithTheLettersAfterTheFirstIn
     EXPECT_EQ(platform::titleForProgramFile(programFile), QString::fromUtf8(GetParam().title));
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramFiles, TitleTest,
-                         testing::Values(Title{"/usr/bin/blackwhite", "blackwhite"},
-                                         Title{"BlackWhite.exe", "Blackwhite"}, Title{"/opt/my.prog.x", "my"},
-                                         Title{"/usr/local/bin/PROGRAM", "Program"},
-                                         Title{"/home/a.b/Tool", "Tool"}, Title{"ÄPFEL.BIN", "Äpfel"},
-                                         Title{"x", "x"}, Title{"/tmp/.hidden", ""},
-                                         Title{"BAD\xffNAME", "Bad\xef\xbf\xbdname"},
-                                         Title{"./LinkName.sh", "Linkname"},
-                                         Title{"", "blackwhite"}, Title{"", "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    ProgramFiles, TitleTest,
+    testing::Values(Title{"/usr/bin/blackwhite", "blackwhite"}, Title{"BlackWhite.exe", "Blackwhite"},
+                    Title{"/opt/my.prog.x", "my"}, Title{"/usr/local/bin/PROGRAM", "Program"},
+                    Title{"/home/a.b/Tool", "Tool"}, Title{"ÄPFEL.BIN", "Äpfel"}, Title{"x", "x"},
+                    Title{"/tmp/.hidden", ""}, Title{"BAD\xffNAME", "Bad\xef\xbf\xbdname"},
+                    Title{"./LinkName.sh", "Linkname"}, Title{"", "blackwhite"}, Title{"", "", ""}));
 
 // The name this test program was started by: its own, or a link's that the run names.
 QString startedAs()

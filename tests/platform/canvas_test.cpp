@@ -36,10 +36,12 @@ TEST(Canvas, OutsideThePictureReadsNoPixelAndWritesNothing)
     const struct
     {
         int x, y;
-    } outside[] = {{-1, 0}, {0, -1}, {kWidth, 0}, {0, kHeight}, {INT_MIN, 0}, {0, INT_MAX}, {kWidth, kHeight}};
+    } outside[] = {{-1, 0},      {0, -1},      {kWidth, 0},      {0, kHeight},
+                   {INT_MIN, 0}, {0, INT_MAX}, {kWidth, kHeight}};
     for (const auto [x, y] : outside) {
         SCOPED_TRACE(testing::Message() << x << ", " << y);
-        EXPECT_EQ(static_cast<pictures::Color>(image.Picture->Bitmap->Canvas->Pixels[x][y]), pictures::kNoPixel);
+        EXPECT_EQ(static_cast<pictures::Color>(image.Picture->Bitmap->Canvas->Pixels[x][y]),
+                  pictures::kNoPixel);
         image.Picture->Bitmap->Canvas->Pixels[x][y] = pictures::kBlack;
         EXPECT_EQ(image.Picture->Bitmap->picture(), before);
     }

@@ -37,14 +37,16 @@ void moveTo(TForm1& form, const QString& name, int resolution)
     ASSERT_NE(screen, nullptr) << "no screen " << name.toStdString() << ": is two_screens.json given?";
     form.move(screen->geometry().topLeft() + QPoint(40, 30));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.PixelsPerInch() == resolution; }))
-        << "not laid out at " << resolution << " on " << name.toStdString() << ": at " << form.PixelsPerInch();
+        << "not laid out at " << resolution << " on " << name.toStdString() << ": at "
+        << form.PixelsPerInch();
     platform::testing::settle();
 }
 
 QRect inDevicePixels(const QRect& r, double ratio)
 {
     return {static_cast<int>(std::lround(r.x() * ratio)), static_cast<int>(std::lround(r.y() * ratio)),
-            static_cast<int>(std::lround(r.width() * ratio)), static_cast<int>(std::lround(r.height() * ratio))};
+            static_cast<int>(std::lround(r.width() * ratio)),
+            static_cast<int>(std::lround(r.height() * ratio))};
 }
 
 // As a form made on a screen of the resolution: the font by the resolution over 96, its text height
@@ -69,9 +71,11 @@ void expectLaidOutAt(const TForm1& form, int resolution)
     EXPECT_EQ(inDevicePixels(form.Image1->geometry(), ratio).topLeft(), QPoint(edge(112), edge(16)));
     EXPECT_EQ(inDevicePixels(form.Image2->geometry(), ratio).topLeft(), QPoint(edge(507), edge(16)));
     EXPECT_EQ(inDevicePixels(form.frameGeometry(), ratio).size(), rect(265, 314, 696, 480).size());
-    EXPECT_EQ(form.Image1->grab().toImage().size(), QSize(357, 488).expandedTo(
-                                                        inDevicePixels(form.Image1->rect(), ratio).size()));
-    EXPECT_EQ(platform::testing::differingPixels(form.Image1->grab().toImage(), pictures::testing::storedSource()), 0);
+    EXPECT_EQ(form.Image1->grab().toImage().size(),
+              QSize(357, 488).expandedTo(inDevicePixels(form.Image1->rect(), ratio).size()));
+    EXPECT_EQ(
+        platform::testing::differingPixels(form.Image1->grab().toImage(), pictures::testing::storedSource()),
+        0);
 }
 
 TEST(FollowScreen, LaysTheFormOutAsOnAScreenOfTheResolutionAlone)
@@ -103,7 +107,9 @@ TEST(FollowScreen, KeepsThePicturesTheFocusAndThePress)
     EXPECT_EQ(platform::testing::differingPixels(form->Image2->grab().toImage(), converted), 0);
     moveTo(*form.get(), "left", 96);
     EXPECT_EQ(platform::testing::differingPixels(form->Image2->grab().toImage(), converted), 0);
-    EXPECT_EQ(platform::testing::differingPixels(form->Image1->grab().toImage(), pictures::testing::storedSource()), 0);
+    EXPECT_EQ(
+        platform::testing::differingPixels(form->Image1->grab().toImage(), pictures::testing::storedSource()),
+        0);
     EXPECT_EQ(form->focusWidget(), form->Button1);
 }
 
@@ -121,7 +127,8 @@ TEST(FollowScreen, KeepsWhatWasAtTheTopLeftOfTheView)
     const double growth = form->TextHeight() / 13.0;
     EXPECT_NEAR(device.x(), shownAt.x() * growth, 2.5);
     EXPECT_NEAR(device.y(), shownAt.y() * growth, 2.5);
-    EXPECT_EQ(form->client()->pos(), -QPoint(form->horizontalScrollBar()->value(), form->verticalScrollBar()->value()));
+    EXPECT_EQ(form->client()->pos(),
+              -QPoint(form->horizontalScrollBar()->value(), form->verticalScrollBar()->value()));
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "platform/application.h"
 #include "platform/control_properties.h"
 #include "platform/loader.h"
-#include "tests/support/stored_pictures.h"
 #include "tests/cases/broken_forms.h"
 #include "tests/platform/test_forms.h"
 #include "tests/support/picture_data.h"
+#include "tests/support/stored_pictures.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -29,37 +29,39 @@ using platform::testing::twoPixelBmp;
 TEST(Loader, SetsWhatTheDescriptionSays)
 {
     TTestForm form;
-    platform::loadFormDescription(form, describe("  Left = 10\n"
-                                                 "  Top = 20\n"
-                                                 "  Width = 300\n"
-                                                 "  Height = 200\n"
-                                                 "  Caption = 'It''s a test'\n"
-                                                 "  Color = $0000FF\n"
-                                                 "  Font.Color = $00FF00\n"
-                                                 "  Font.Height = -20\n"
-                                                 "  Font.Name = 'DejaVu Serif'\n"
-                                                 "  Font.Style = [fsBold, fsItalic]\n",
-                                                 "    Left = 5\n"
-                                                 "    Top = 6\n"
-                                                 "    Width = 50\n"
-                                                 "    Height = 60\n"
-                                                 "    AutoSize = False\n"
-                                                 "    Picture.Data = " +
-                                                     pictureData("TBitmap", twoPixelBmp()) + "\n",
-                                                 "    Left = 70\n"
-                                                 "    Top = 400\n"
-                                                 "    Width = 80\n"
-                                                 "    Height = 30\n"
-                                                 "    Caption = '&Go'\n"
-                                                 "    TabOrder = 3\n"
-                                                 "    OnClick = Button1Click\n"),
+    platform::loadFormDescription(form,
+                                  describe("  Left = 10\n"
+                                           "  Top = 20\n"
+                                           "  Width = 300\n"
+                                           "  Height = 200\n"
+                                           "  Caption = 'It''s a test'\n"
+                                           "  Color = $0000FF\n"
+                                           "  Font.Color = $00FF00\n"
+                                           "  Font.Height = -20\n"
+                                           "  Font.Name = 'DejaVu Serif'\n"
+                                           "  Font.Style = [fsBold, fsItalic]\n",
+                                           "    Left = 5\n"
+                                           "    Top = 6\n"
+                                           "    Width = 50\n"
+                                           "    Height = 60\n"
+                                           "    AutoSize = False\n"
+                                           "    Picture.Data = " +
+                                               pictureData("TBitmap", twoPixelBmp()) + "\n",
+                                           "    Left = 70\n"
+                                           "    Top = 400\n"
+                                           "    Width = 80\n"
+                                           "    Height = 30\n"
+                                           "    Caption = '&Go'\n"
+                                           "    TabOrder = 3\n"
+                                           "    OnClick = Button1Click\n"),
                                   *Application);
     EXPECT_EQ(form.objectName(), "TestForm");
     EXPECT_EQ(form.geometry(), QRect(10, 20, 300, 200));
     EXPECT_EQ(form.Caption(), "It's a test");
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(form.palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    EXPECT_EQ(form.Button1->palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
+    EXPECT_EQ(form.Button1->palette().color(QPalette::ButtonText),
+              QApplication::palette().color(QPalette::ButtonText));
     const QFont font = form.Button1->font();
     EXPECT_EQ(font.pixelSize(), 20);
     EXPECT_EQ(QFontInfo(font).family(), "DejaVu Serif");
@@ -70,7 +72,8 @@ TEST(Loader, SetsWhatTheDescriptionSays)
     EXPECT_FALSE(form.Image1->AutoSize());
     EXPECT_EQ(form.Image1->Picture->Bitmap->picture(), pictures::readBmp(twoPixelBmp()));
     const QByteArray data = form.Image1->Picture->Data();
-    EXPECT_EQ("{" + platform::testing::hex({data.begin(), data.end()}) + "}", pictureData("TBitmap", twoPixelBmp()));
+    EXPECT_EQ("{" + platform::testing::hex({data.begin(), data.end()}) + "}",
+              pictureData("TBitmap", twoPixelBmp()));
     EXPECT_EQ(form.Image1->Picture->EmbeddedFile(), "");
     form.Image1->setAutoSize(true);
     EXPECT_EQ(form.Image1->size(), QSize(2, 1));

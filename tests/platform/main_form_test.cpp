@@ -2,11 +2,11 @@
 // and what the window shows once it has become active.
 
 #include "pictures/bmp.h"
-#include "platform/control_properties.h"
 #include "platform/component_rules.h"
-#include "tests/support/stored_pictures.h"
+#include "platform/control_properties.h"
 #include "tests/support/shown_form.h"
 #include "tests/support/shown_picture.h"
+#include "tests/support/stored_pictures.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -2,9 +2,9 @@
 // and read from a description by the unchanged loader.
 
 #include "platform/application.h"
+#include "platform/component_rules.h"
 #include "platform/control_properties.h"
 #include "platform/form.h"
-#include "platform/component_rules.h"
 #include "platform/loader.h"
 
 #include <QLabel>
@@ -146,13 +146,15 @@ TEST(OwnComponent, BrokenRulesAreNamedBeforeADescriptionMeetsThem)
 {
     EXPECT_EQ(platform::brokenRules(TLabelForm::staticMetaObject), std::vector<std::string>{});
     EXPECT_EQ(platform::brokenRules(TAlignedLabelForm::staticMetaObject),
-              (std::vector<std::string>{"TAlignedLabel.Alignment is a QFlags<Qt::AlignmentFlag>, which no converter "
-                                        "reads: a new value type needs one converter",
-                                        "TAlignedLabel.Tag is a uint, which no converter reads: a new value type "
-                                        "needs one converter"}));
-    EXPECT_EQ(platform::brokenRules(TPlainLabelForm::staticMetaObject),
-              std::vector<std::string>{"QLabel has no constructor: a component class declares Q_INVOKABLE explicit "
-                                       "QLabel(QWidget* parent = nullptr)"});
+              (std::vector<std::string>{
+                  "TAlignedLabel.Alignment is a QFlags<Qt::AlignmentFlag>, which no converter "
+                  "reads: a new value type needs one converter",
+                  "TAlignedLabel.Tag is a uint, which no converter reads: a new value type "
+                  "needs one converter"}));
+    EXPECT_EQ(
+        platform::brokenRules(TPlainLabelForm::staticMetaObject),
+        std::vector<std::string>{"QLabel has no constructor: a component class declares Q_INVOKABLE explicit "
+                                 "QLabel(QWidget* parent = nullptr)"});
 }
 
 TEST(OwnComponent, OfAPlainQtClassIsRefused)

@@ -24,9 +24,10 @@ namespace {
 // pixels of `device`'s.
 void expectEdgesNear(const QRect& logical, const QRect& device, double ratio, double tolerance)
 {
-    const QRectF shown(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio, logical.height() * ratio);
-    SCOPED_TRACE(testing::Message() << "logical " << logical.x() << "," << logical.y() << " " << logical.width()
-                                    << "x" << logical.height() << " at ratio " << ratio);
+    const QRectF shown(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
+                       logical.height() * ratio);
+    SCOPED_TRACE(testing::Message() << "logical " << logical.x() << "," << logical.y() << " "
+                                    << logical.width() << "x" << logical.height() << " at ratio " << ratio);
     EXPECT_NEAR(shown.left(), device.x(), tolerance);
     EXPECT_NEAR(shown.top(), device.y(), tolerance);
     EXPECT_NEAR(shown.left() + shown.width(), device.x() + device.width(), tolerance);
@@ -61,8 +62,8 @@ TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
 
     // Qt's widgets stand on whole logical pixels: each edge within half of one of where it belongs.
     const double nearest = ratio / 2;
-    expectEdgesNear(form->Button1->geometry(), QRect(scaled(448), scaled(544), scaled(105), scaled(41)), ratio,
-                    nearest);
+    expectEdgesNear(form->Button1->geometry(), QRect(scaled(448), scaled(544), scaled(105), scaled(41)),
+                    ratio, nearest);
     const pictures::Picture& source = pictures::testing::storedSource();
     for (const auto& [image, left] : {std::pair{form->Image1, 112}, {form->Image2, 507}}) {
         SCOPED_TRACE(image->objectName().toStdString());
@@ -81,7 +82,8 @@ TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
     // The scroll range is the components' extent, which the pictures' rounding up may widen.
     const QSize range = form->client()->minimumSize();
     EXPECT_NEAR(range.width() * ratio, scaled(507) + 357, nearest + ratio);
-    EXPECT_NEAR(range.height() * ratio, std::max(scaled(16) + 488, scaled(544) + scaled(41)), nearest + ratio);
+    EXPECT_NEAR(range.height() * ratio, std::max(scaled(16) + 488, scaled(544) + scaled(41)),
+                nearest + ratio);
 
     // A window manager's frame Qt rounds to logical pixels too, so the outer edges may be one more off.
     // Wayland lets no window place itself: there only the outer size counts.
@@ -120,8 +122,8 @@ TEST(Scaling, LaysTheFormOutAtTheNearestResolutionAScreenCanHave)
         GTEST_SKIP() << "the screen's resolution, " << screenResolution << ", is one a screen can have";
     }
     const std::string button = "    Left = 448\n    Top = 544\n    Width = 105\n    Height = 41\n";
-    platform::loadFormDescription(form, platform::testing::describe("  Width = 696\n  Height = 480\n", "", button),
-                                  *Application);
+    platform::loadFormDescription(
+        form, platform::testing::describe("  Width = 696\n  Height = 480\n", "", button), *Application);
     EXPECT_EQ(form.PixelsPerInch(), resolution);
     const int fontHeight = -static_cast<int>(std::lround(11.0 * resolution / 96));
     EXPECT_EQ(form.Font->Height, fontHeight);

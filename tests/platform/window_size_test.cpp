@@ -46,7 +46,8 @@ TEST(WindowSize, KeepsQtsDefaultForEachSideNotNamed)
     const QSize made = QWidget().size();
     ASSERT_GT(made.width(), 100);
     ASSERT_GT(made.height(), 100);
-    for (const auto& [sides, expected] : {std::pair{"", made}, {"  Width = 300\n", QSize(300, made.height())},
+    for (const auto& [sides, expected] : {std::pair{"", made},
+                                          {"  Width = 300\n", QSize(300, made.height())},
                                           {"  Height = 200\n", QSize(made.width(), 200)}}) {
         SCOPED_TRACE(sides);
         TTestForm form;

@@ -1,8 +1,9 @@
 // Faults during a press of Button1 by the keyboard, and what a user sees of them through the real
 // event path: the fault's message reported, the pixels written before the fault kept, the focus still
-// on Button1, and the next press of Space converting the whole picture. An announcement of the drawn picture that cannot be made is a real
-// failure, provoked by this program's own operator new; a fault part-way through the picture comes from
-// a writer of the tests' own. Its own program, because it replaces the global operator new.
+// on Button1, and the next press of Space converting the whole picture. An announcement of the drawn picture
+// that cannot be made is a real failure, provoked by this program's own operator new; a fault part-way
+// through the picture comes from a writer of the tests' own. Its own program, because it replaces the global
+// operator new.
 #include "running_form.h"
 #include "tests/support/conversion_rule.h"
 #include "tests/support/giving_up_press.h"

@@ -16,8 +16,8 @@ class ReportedErrors
 {
 public:
     explicit ReportedErrors(TApplication& application = *Application)
-        : application_(application),
-          replaced_(application.setErrorReporter([this](const QString& message) { messages.append(message); }))
+        : application_(application), replaced_(application.setErrorReporter(
+                                         [this](const QString& message) { messages.append(message); }))
     {
     }
     ~ReportedErrors() { application_.setErrorReporter(std::move(replaced_)); }

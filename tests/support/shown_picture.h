@@ -20,7 +20,8 @@ inline int differingPixels(const QImage& shown, const pictures::Picture& picture
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const pictures::Color c = picture.pixel(x, y);
-            differing += shown.pixel(x, y) != qRgb(pictures::GetRValue(c), pictures::GetGValue(c), pictures::GetBValue(c));
+            differing += shown.pixel(x, y) !=
+                         qRgb(pictures::GetRValue(c), pictures::GetGValue(c), pictures::GetBValue(c));
         }
     }
     return differing;

@@ -23,8 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -60,8 +60,11 @@ Layout layoutAt(int textHeight, double ratio)
         return static_cast<int>(std::round(std::round(scaled / ratio) * ratio));
     };
     const QSize picture(357, 488);
-    Layout layout{QRect(QPoint(edge(112), edge(16)), picture), QRect(QPoint(edge(507), edge(16)), picture),
-                  QRect(QPoint(edge(448), edge(544)), QPoint(edge(553) - 1, edge(585) - 1)), 0, 0,
+    Layout layout{QRect(QPoint(edge(112), edge(16)), picture),
+                  QRect(QPoint(edge(507), edge(16)), picture),
+                  QRect(QPoint(edge(448), edge(544)), QPoint(edge(553) - 1, edge(585) - 1)),
+                  0,
+                  0,
                   ratio == std::round(ratio) ? 0 : 1};
     layout.scrollWidth = layout.image2.right() + 1;
     layout.scrollHeight = std::max(layout.image1.bottom(), layout.button.bottom()) + 1;
@@ -172,7 +175,8 @@ public:
     {
         image1_ = placed(view, layout_.image1, source_);
         image2_ = placed(view, layout_.image2, right_);
-        const QRect buttonPlace = layout_.button.adjusted(-layout_.slack, -layout_.slack, layout_.slack, layout_.slack);
+        const QRect buttonPlace =
+            layout_.button.adjusted(-layout_.slack, -layout_.slack, layout_.slack, layout_.slack);
         int buttonPixels = 0;
         for (int y = 0; y < view.height; ++y) {
             for (int x = 0; x < view.width; ++x) {
@@ -229,8 +233,8 @@ private:
         const QRect visible = shown.adjusted(-1, -1, 1, 1) & QRect(0, 0, view.width, view.height);
         for (int y = visible.top(); y <= visible.bottom(); ++y) {
             for (int x = visible.left(); x <= visible.right(); ++x) {
-                const Color wanted = shown.contains(x, y) ? picture.pixel(x - shown.left(), y - shown.top())
-                                                          : view.background;
+                const Color wanted =
+                    shown.contains(x, y) ? picture.pixel(x - shown.left(), y - shown.top()) : view.background;
                 if (colorAt(client_, x, y) != wanted) {
                     return false;
                 }

@@ -11,7 +11,7 @@ public:
     static constexpr int kMax = Max;
 
     constexpr Bounded() noexcept = default;
-    constexpr Bounded(int value) noexcept : value_(value) {} // NOLINT(google-explicit-constructor)
+    constexpr Bounded(int value) noexcept : value_(value) {}   // NOLINT(google-explicit-constructor)
     constexpr operator int() const noexcept { return value_; } // NOLINT(google-explicit-constructor)
 
 private:
@@ -21,9 +21,9 @@ private:
 // The ranges of the properties the component library declares. Positions and sizes have 16 bits in the
 // format; the others are limits of what the library can lay out.
 using Coordinate = Bounded<-32768, 32767>;
-using Extent = Bounded<0, 32767>; // a size, or a place in the keyboard order
+using Extent = Bounded<0, 32767>;      // a size, or a place in the keyboard order
 using FontHeight = Bounded<-1000, -1>; // negative: the characters' height in pixels
-using Resolution = Bounded<1, 10000>; // pixels per inch
-using LineHeight = Bounded<1, 1000>; // pixels from one line of text to the next
+using Resolution = Bounded<1, 10000>;  // pixels per inch
+using LineHeight = Bounded<1, 1000>;   // pixels from one line of text to the next
 
 } // namespace platform

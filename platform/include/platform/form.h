@@ -92,9 +92,9 @@ private:
     int textHeight_ = 13; // that of the default font
     Described described_{};
     double resolution_ = 0; // that of the screen the layout is for
-    double ratio_ = 1; // device pixels to Qt's logical pixel
+    double ratio_ = 1;      // device pixels to Qt's logical pixel
     QMetaObject::Connection screenWatch_[2];
-    QSize asked_; // the last client size asked for
+    QSize asked_;      // the last client size asked for
     QSize framedSize_; // the client size the window manager framed the window at
     bool layoutPending_ = false;
     bool outerSizeFitted_ = false;

@@ -7,10 +7,10 @@
 #include "pictures/color.h"
 #include "pictures/picture.h"
 
-#include <QObject>
-#include <cstdint>
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+#include <cstdint>
 
 class TBitmap;
 
