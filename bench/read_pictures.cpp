@@ -1,6 +1,5 @@
 // Decoding both stored pictures from their BMP bytes where they lie in the program, as the form does
-// when it is created, against the memory traffic of the same: the files read where they lie, and as many
-// bytes as the pictures hold written into memory got as the decode gets its own.
+// when it is created, against the plainest loop that does the same work on the same memory.
 
 #include "pictures/bmp.h"
 #include "platform/embedded_files.h"
@@ -9,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -64,18 +62,24 @@ void BM_ReadStoredPictures(benchmark::State& state)
 }
 BENCHMARK(BM_ReadStoredPictures);
 
-constexpr std::size_t kPictureBytes =
-    std::size_t{pictures::kStoredWidth} * pictures::kStoredHeight * sizeof(pictures::Color);
+constexpr std::size_t kWidth = pictures::kStoredWidth;
+constexpr std::size_t kHeight = pictures::kStoredHeight;
+constexpr std::size_t kPixelDataOffset = 54;
+constexpr std::size_t kRowBytes = (3 * kWidth + 3) / 4 * 4;
 
-// A decode's memory traffic for one file: every byte read where it lies, and a picture's worth written
-// into memory got from operator new, as a picture's pixels are, left unset as the decode leaves them.
-// The file, header and row padding included, is the smaller; what it does not fill is cleared.
-std::unique_ptr<pictures::Color[]> copyIntoNewPicture(File file)
+// The plainest loop that does a decode's work for one file, without reading or checking its headers:
+// each stored row, bottom-up, widened from blue, green and red bytes to colour values in memory got from
+// operator new, as a picture's pixels are.
+std::unique_ptr<pictures::Color[]> widenIntoNewPicture(File file)
 {
-    std::unique_ptr<pictures::Color[]> pixels(new pictures::Color[kPictureBytes / sizeof(pictures::Color)]);
-    auto* bytes = reinterpret_cast<unsigned char*>(pixels.get());
-    std::memcpy(bytes, file.data(), file.size());
-    std::memset(bytes + file.size(), 0, kPictureBytes - file.size());
+    std::unique_ptr<pictures::Color[]> pixels(new pictures::Color[kWidth * kHeight]);
+    for (std::size_t y = 0; y < kHeight; ++y) {
+        const std::uint8_t* row = file.data() + kPixelDataOffset + (kHeight - 1 - y) * kRowBytes;
+        pictures::Color* line = pixels.get() + y * kWidth;
+        for (std::size_t x = 0; x < kWidth; ++x) {
+            line[x] = pictures::RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+        }
+    }
     return pixels;
 }
 
@@ -87,13 +91,14 @@ void BM_DecodeFloor(benchmark::State& state)
     if (!files) {
         return;
     }
-    if (files->source.size() > kPictureBytes || files->target.size() > kPictureBytes) {
-        state.SkipWithError("a stored file is larger than its picture");
+    constexpr std::size_t kFileBytes = kPixelDataOffset + kHeight * kRowBytes;
+    if (files->source.size() < kFileBytes || files->target.size() < kFileBytes) {
+        state.SkipWithError("a stored file is shorter than its picture's pixel data");
         return;
     }
     for (auto _ : state) {
-        const std::unique_ptr<pictures::Color[]> source = copyIntoNewPicture(files->source);
-        const std::unique_ptr<pictures::Color[]> target = copyIntoNewPicture(files->target);
+        const std::unique_ptr<pictures::Color[]> source = widenIntoNewPicture(files->source);
+        const std::unique_ptr<pictures::Color[]> target = widenIntoNewPicture(files->target);
         benchmark::DoNotOptimize(source.get());
         benchmark::DoNotOptimize(target.get());
         benchmark::ClobberMemory();
