@@ -32,7 +32,7 @@ void TButton::keyPressEvent(QKeyEvent* event)
 void TButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
-    platform::drawWhereCovered(painter, *this);
+    platform::drawWhereCovered(painter);
     QStyleOptionButton option;
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButton, option);

@@ -5,18 +5,23 @@
 // unscaled from the widget's logical place, while the widget covers (and Qt clips it to) that place
 // times the ratio.
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPoint>
 #include <QTransform>
-#include <QWidget>
 
 namespace platform {
 
-// The widget's place on the painter's device, in logical pixels, and the scale Qt's painter applies.
+// The widget's place on the painter's device, in logical pixels, the scale Qt's painter applies, and
+// the ratio of the buffer it paints: the widget covers its place times that ratio. That is not always
+// the widget's own ratio: Qt 6.4's Wayland backing store paints into any free buffer of the pixel size
+// it needs, one made for the output's old scale too, and the compositor then shows that buffer at the
+// old scale. Painted at the buffer's ratio, the layout still lands where the widget's ratio places it.
 struct PaintedPlace
 {
     QPoint logical;
     qreal scale;
+    qreal covered;
 };
 
 // For a painter just begun on the widget.
@@ -24,15 +29,15 @@ inline PaintedPlace paintedPlace(const QPainter& painter)
 {
     const QTransform toDevice = painter.deviceTransform();
     return {QPoint(qRound(toDevice.dx() / toDevice.m11()), qRound(toDevice.dy() / toDevice.m22())),
-            toDevice.m11()};
+            toDevice.m11(), painter.paintEngine()->paintDevice()->devicePixelRatio()};
 }
 
-// Makes the painter draw the widget's logical pixels where the widget covers the device, whatever the
+// Makes the painter draw the widget's logical pixels where the widget covers the buffer, whatever the
 // ratio: nothing changes above 1.
-inline void drawWhereCovered(QPainter& painter, const QWidget& widget)
+inline void drawWhereCovered(QPainter& painter)
 {
-    const auto [place, scale] = paintedPlace(painter);
-    const qreal k = widget.devicePixelRatioF() / scale;
+    const auto [place, scale, covered] = paintedPlace(painter);
+    const qreal k = covered / scale;
     if (k != 1) {
         painter.setWorldTransform(QTransform(k, 0, 0, k, place.x() * (k - 1), place.y() * (k - 1)));
     }

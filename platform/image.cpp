@@ -38,9 +38,12 @@ void TImage::paintEvent(QPaintEvent* event)
     // pixels measure. At a fractional ratio the control's edges may fall between two device pixels;
     // the picture starts on the first that Qt gives the control (it rounds each edge to the nearest,
     // a half up).
-    const auto [place, scale] = platform::paintedPlace(painter);
-    painter.setWorldTransform(QTransform(1 / scale, 0, 0, 1 / scale, -place.x(), -place.y()));
+    const auto [place, scale, covered] = platform::paintedPlace(painter);
     const qreal ratio = devicePixelRatioF();
+    // One picture pixel on each of the device pixels at the widget's ratio: on a buffer of another
+    // ratio (see device_pixels.h), on as many of the buffer's as the compositor shows as one.
+    const qreal toBuffer = covered / (ratio * scale);
+    painter.setWorldTransform(QTransform(toBuffer, 0, 0, toBuffer, -place.x(), -place.y()));
     const auto firstGiven = [ratio](int logical) {
         return static_cast<int>(std::floor(logical * ratio + 0.5));
     };
