@@ -110,11 +110,30 @@ void repaintImage2(const platform::testing::PaintCounter& image2Paints)
     }
 }
 
-// What every round of a benchmark on Form1's pictures must have left: the conversion in Image2, painted
-// once a round.
-void checkConverted(benchmark::State& state, const TForm1& form,
-                    const platform::testing::PaintCounter& image2Paints)
+// Rounds on Form1 as the program creates and shows it: `prepare` takes what a round needs once and gives
+// the round, which is timed; each is followed by the same untimed repaint of Image2, so that every
+// round starts, as a real press does, on the caches a repaint leaves. A round that announces no drawing
+// of its own has the repaint asked for it. What every round must have left is checked at the end: the
+// conversion in Image2, painted once a round.
+template <typename Prepare> void roundsOnForm1(benchmark::State& state, bool announces, Prepare prepare)
 {
+    if (const std::optional<std::string> problem = creationProblem()) {
+        state.SkipWithError(problem->c_str());
+        return;
+    }
+    TForm1& form = shownForm1();
+    platform::testing::PaintCounter image2Paints(*form.Image2);
+    auto round = prepare(form);
+    for (auto _ : state) {
+        round();
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        if (!announces) {
+            form.Image2->update();
+        }
+        repaintImage2(image2Paints);
+        state.ResumeTiming();
+    }
     if (!holdsConversion(form)) {
         state.SkipWithError("Image2 does not hold the conversion of Image1");
     } else if (image2Paints.paints != state.iterations()) {
@@ -127,20 +146,7 @@ void checkConverted(benchmark::State& state, const TForm1& form,
 // it is measured against.
 void BM_Button1Click(benchmark::State& state)
 {
-    if (const std::optional<std::string> problem = creationProblem()) {
-        state.SkipWithError(problem->c_str());
-        return;
-    }
-    TForm1& form = shownForm1();
-    platform::testing::PaintCounter image2Paints(*form.Image2);
-    for (auto _ : state) {
-        form.Button1->OnClick(form.Button1);
-        benchmark::ClobberMemory();
-        state.PauseTiming();
-        repaintImage2(image2Paints);
-        state.ResumeTiming();
-    }
-    checkConverted(state, form, image2Paints);
+    roundsOnForm1(state, true, [](TForm1& form) { return [&form] { form.Button1->OnClick(form.Button1); }; });
 }
 BENCHMARK(BM_Button1Click);
 
@@ -159,30 +165,20 @@ BENCHMARK(BM_Button1Click);
     }
 }
 
-// Followed by the same repaint as the press, so that both start on the caches a repaint leaves; the
-// benchmarks' repetitions taking turns in one process, both run over the same physical memory.
+// The benchmarks' repetitions taking turns in one process, the floor and the press run over the same
+// physical memory.
 void BM_ColumnLoopFloor(benchmark::State& state)
 {
-    if (const std::optional<std::string> problem = creationProblem()) {
-        state.SkipWithError(problem->c_str());
-        return;
-    }
-    TForm1& form = shownForm1();
-    platform::testing::PaintCounter image2Paints(*form.Image2);
-    const pictures::Color* from = pictureOf(*form.Image1).pixels().data();
-    // The bitmap shows its picture read-only; the pixels themselves are the form's own to write.
-    auto* to = const_cast<pictures::Color*>(pictureOf(*form.Image2).pixels().data());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(from);
-        columnLoop(from, to);
-        benchmark::DoNotOptimize(to);
-        benchmark::ClobberMemory();
-        state.PauseTiming();
-        form.Image2->update();
-        repaintImage2(image2Paints);
-        state.ResumeTiming();
-    }
-    checkConverted(state, form, image2Paints);
+    roundsOnForm1(state, false, [](TForm1& form) {
+        const pictures::Color* from = pictureOf(*form.Image1).pixels().data();
+        // The bitmap shows its picture read-only; the pixels themselves are the form's own to write.
+        auto* to = const_cast<pictures::Color*>(pictureOf(*form.Image2).pixels().data());
+        return [from, to] {
+            benchmark::DoNotOptimize(from);
+            columnLoop(from, to);
+            benchmark::DoNotOptimize(to);
+        };
+    });
 }
 BENCHMARK(BM_ColumnLoopFloor);
 
