@@ -539,8 +539,9 @@ Binary Parser::parseBinary()
 
     Binary data((close - begin) / 2);
     auto* out = data.data();
-    const auto* p = reinterpret_cast<const unsigned char*>(text_.data()) + begin;
-    const auto* const end = reinterpret_cast<const unsigned char*>(text_.data()) + close;
+    const auto* const text = reinterpret_cast<const unsigned char*>(text_.data());
+    const auto* p = text + begin;
+    const auto* const end = text + close;
     for (; p != end; ++p) {
         const auto high = hexMeanings[*p];
         if (high < 16) {
@@ -554,7 +555,7 @@ Binary Parser::parseBinary()
             *out++ = static_cast<std::uint8_t>(high << 4 | low);
             ++p;
         } else if (high == newline) {
-            if (*p == '\n' || p + 1 == end || p[1] != '\n') {
+            if (endsLine(text_, static_cast<std::size_t>(p - text))) {
                 ++line_;
             }
         } else if (high != blank) {

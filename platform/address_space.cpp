@@ -74,8 +74,11 @@ void reserveLittleAddressSpace()
 void refuseTooSmallAddressSpace()
 {
     const std::optional<std::uint64_t> limit = addressSpaceLimit();
+    if (!limit) {
+        return;
+    }
     const std::uint64_t needed = mappedNow() + kQtThreads * threadStackSize() + kForQtBesideStacks;
-    if (limit && *limit < needed) {
+    if (*limit < needed) {
         // The need rounded up, so that a limit of the figure given is enough.
         std::fprintf(stderr,
                      "error: the address space is limited to %ju MiB (ulimit -v): the program needs %ju MiB "

@@ -37,11 +37,10 @@ void checkProperties(const QMetaObject& objectClass, std::set<const QMetaObject*
     }
     for (int index = 0; index < objectClass.propertyCount(); ++index) {
         const QMetaProperty property = objectClass.property(index);
-        const QMetaObject* part = property.metaType().metaObject();
         if (!isDescriptionProperty(property)) {
             continue;
         }
-        if ((property.metaType().flags() & QMetaType::PointerToQObject) != 0 && part != nullptr) {
+        if (const QMetaObject* part = heldClass(property)) {
             checkProperties(*part, checked, broken);
         } else if (!isDescriptionValueType(property.metaType())) {
             broken.push_back(std::string(objectClass.className()) + "." + property.name() + " is a " +

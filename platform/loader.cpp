@@ -27,7 +27,7 @@ std::vector<QMetaProperty> fieldsOf(const QMetaObject& formClass)
     std::vector<QMetaProperty> fields;
     for (int index = TForm::staticMetaObject.propertyCount(); index < formClass.propertyCount(); ++index) {
         const QMetaProperty field = formClass.property(index);
-        if ((field.metaType().flags() & QMetaType::PointerToQObject) != 0 && field.metaType().metaObject()) {
+        if (heldClass(field) != nullptr) {
             fields.push_back(field);
         }
     }
@@ -130,9 +130,8 @@ void bindField(TForm& form, QObject& component, const Object& object)
         throw DescriptionError(object.line, owner + " has no field " + quoted(object.name));
     }
     const QMetaProperty field = formClass.property(index);
-    const QMetaObject* fieldClass = field.metaType().metaObject();
-    if ((field.metaType().flags() & QMetaType::PointerToQObject) == 0 || fieldClass == nullptr ||
-        !component.metaObject()->inherits(fieldClass)) {
+    const QMetaObject* fieldClass = heldClass(field);
+    if (fieldClass == nullptr || !component.metaObject()->inherits(fieldClass)) {
         throw DescriptionError(object.line, "field " + quoted(object.name) + " of " + owner + " is a " +
                                                 field.typeName() + ", which cannot hold a " +
                                                 object.className);

@@ -94,16 +94,6 @@ struct Enumeration
     int maxInteger;
 };
 
-template <class T> QMetaEnum keysOf()
-{
-    return QMetaEnum::fromType<T>();
-}
-
-template <class T> QVariant valueOf(int value)
-{
-    return QVariant::fromValue(T(value));
-}
-
 int keyValue(const Enumeration& enumeration, const QMetaEnum& keys, const std::string& name)
 {
     for (int index = 0; index < keys.keyCount(); ++index) {
@@ -187,12 +177,16 @@ constexpr std::array kConversions{
     conversion<LineHeight, toBounded<LineHeight>>,
 };
 
+template <class T> constexpr Enumeration enumeration(const char* kind, int maxInteger)
+{
+    return {QMetaType::fromType<T>(), [] { return QMetaEnum::fromType<T>(); },
+            [](int value) { return QVariant::fromValue(T(value)); }, kind, maxInteger};
+}
+
 constexpr std::array kEnumerations{
-    Enumeration{QMetaType::fromType<TColor>(), keysOf<TColor>, valueOf<TColor>, "colour", 0xFFFFFF},
-    Enumeration{QMetaType::fromType<TFontCharset>(), keysOf<TFontCharset>, valueOf<TFontCharset>,
-                "character set", 255},
-    Enumeration{QMetaType::fromType<TFontStyles>(), keysOf<TFontStyles>, valueOf<TFontStyles>, "font style",
-                -1},
+    enumeration<TColor>("colour", 0xFFFFFF),
+    enumeration<TFontCharset>("character set", 255),
+    enumeration<TFontStyles>("font style", -1),
 };
 
 // The entry of the table for that type, or none.
