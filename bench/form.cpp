@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -101,54 +102,15 @@ TForm1& shownForm1()
 }
 
 // Lets the event loop repaint Image2 as after a press, so that each round starts, as a real press does,
-// with the previous result painted. A round that asks for no repaint is caught by the count.
-void repaintImage2(const platform::testing::PaintCounter& image2Paints)
+// with the previous result painted. Gives the number of repaints it saw, which must be one a round.
+long long repaintImage2(const platform::testing::PaintCounter& image2Paints)
 {
-    const long long painted = image2Paints.paints + 1;
-    for (int round = 0; round < kRoundsToRepaint && image2Paints.paints < painted; ++round) {
+    const long long before = image2Paints.paints;
+    for (int round = 0; round < kRoundsToRepaint && image2Paints.paints == before; ++round) {
         QCoreApplication::processEvents();
     }
+    return image2Paints.paints - before;
 }
-
-// Rounds on Form1 as the program creates and shows it: `prepare` takes what a round needs once and gives
-// the round, which is timed; each is followed by the same untimed repaint of Image2, so that every
-// round starts, as a real press does, on the caches a repaint leaves. A round that announces no drawing
-// of its own has the repaint asked for it. What every round must have left is checked at the end: the
-// conversion in Image2, painted once a round.
-template <typename Prepare> void roundsOnForm1(benchmark::State& state, bool announces, Prepare prepare)
-{
-    if (const std::optional<std::string> problem = creationProblem()) {
-        state.SkipWithError(problem->c_str());
-        return;
-    }
-    TForm1& form = shownForm1();
-    platform::testing::PaintCounter image2Paints(*form.Image2);
-    auto round = prepare(form);
-    for (auto _ : state) {
-        round();
-        benchmark::ClobberMemory();
-        state.PauseTiming();
-        if (!announces) {
-            form.Image2->update();
-        }
-        repaintImage2(image2Paints);
-        state.ResumeTiming();
-    }
-    if (!holdsConversion(form)) {
-        state.SkipWithError("Image2 does not hold the conversion of Image1");
-    } else if (image2Paints.paints != state.iterations()) {
-        state.SkipWithError("a round did not end in exactly one repaint of Image2");
-    }
-}
-
-// The handler is called through the button's OnClick, as a press calls it, and so ends with the
-// announcement of what it drew; the button's own press and release handling is no part of the traversal
-// it is measured against.
-void BM_Button1Click(benchmark::State& state)
-{
-    roundsOnForm1(state, true, [](TForm1& form) { return [&form] { form.Button1->OnClick(form.Button1); }; });
-}
-BENCHMARK(BM_Button1Click);
 
 // The press written plainly, the floor it is measured against: column by column, top to bottom, red
 // above 127 gives white, over the very memory the press traverses, Form1's own two pixel buffers, through
@@ -165,21 +127,82 @@ BENCHMARK(BM_Button1Click);
     }
 }
 
-// The benchmarks' repetitions taking turns in one process, the floor and the press run over the same
-// physical memory.
-void BM_ColumnLoopFloor(benchmark::State& state)
+using Clock = std::chrono::steady_clock;
+
+template <typename Round> Clock::duration timed(const Round& round)
 {
-    roundsOnForm1(state, false, [](TForm1& form) {
-        const pictures::Color* from = pictureOf(*form.Image1).pixels().data();
-        // The bitmap shows its picture read-only; the pixels themselves are the form's own to write.
-        auto* to = const_cast<pictures::Color*>(pictureOf(*form.Image2).pixels().data());
-        return [from, to] {
-            benchmark::DoNotOptimize(from);
-            columnLoop(from, to);
-            benchmark::DoNotOptimize(to);
-        };
-    });
+    const Clock::time_point start = Clock::now();
+    round();
+    benchmark::ClobberMemory();
+    return Clock::now() - start;
 }
-BENCHMARK(BM_ColumnLoopFloor);
+
+// One press of Button1 on Form1 as the program creates and shows it, and one round of its floor, in turn
+// in every iteration, each timed on its own and followed by the same untimed repaint of Image2: a slow
+// spell of the host falls on both alike, as it would not if each ran in repetitions of its own. The
+// figure to judge the press by is press_per_floor: the press's time summed over the repetition, over
+// the floor's.
+void BM_Button1ClickAgainstFloor(benchmark::State& state)
+{
+    if (const std::optional<std::string> problem = creationProblem()) {
+        state.SkipWithError(problem->c_str());
+        return;
+    }
+    TForm1& form = shownForm1();
+    platform::testing::PaintCounter image2Paints(*form.Image2);
+    // The handler called through the button's OnClick, as a press calls it, so that it ends with the
+    // announcement of what it drew; the floor has the repaint asked for it, untimed.
+    const auto press = [&form] { form.Button1->OnClick(form.Button1); };
+    const pictures::Color* from = pictureOf(*form.Image1).pixels().data();
+    // The bitmap shows its picture read-only; the pixels themselves are the form's own to write.
+    const std::span<const pictures::Color> shown = pictureOf(*form.Image2).pixels();
+    const std::span<pictures::Color> image2(const_cast<pictures::Color*>(shown.data()), shown.size());
+    const auto floor = [from, to = image2.data()] {
+        benchmark::DoNotOptimize(from);
+        columnLoop(from, to);
+        benchmark::DoNotOptimize(to);
+    };
+    // Whether a press, or a round of the floor, ends in exactly one repaint of Image2.
+    const auto repaintedOnce = [&](bool announced) {
+        if (!announced) {
+            form.Image2->update();
+        }
+        return repaintImage2(image2Paints) == 1;
+    };
+
+    Clock::duration pressTime{};
+    Clock::duration floorTime{};
+    bool eachRepaintedOnce = true;
+    for (auto _ : state) {
+        const Clock::duration pressed = timed(press);
+        eachRepaintedOnce &= repaintedOnce(true);
+        const Clock::duration floored = timed(floor);
+        eachRepaintedOnce &= repaintedOnce(false);
+        pressTime += pressed;
+        floorTime += floored;
+        state.SetIterationTime(std::chrono::duration<double>(pressed + floored).count());
+    }
+
+    // Each writes over what the other left, so each is checked alone on an Image2 made white again.
+    const auto convertsAlone = [&](const auto& round, bool announces) {
+        std::fill(image2.begin(), image2.end(), pictures::kWhite);
+        round();
+        return repaintedOnce(announces) && holdsConversion(form);
+    };
+    if (!eachRepaintedOnce) {
+        state.SkipWithError("a press or a round of its floor did not end in exactly one repaint of Image2");
+    } else if (!convertsAlone(press, true) || !convertsAlone(floor, false)) {
+        state.SkipWithError(
+            "a press or a round of its floor does not leave the conversion of Image1 in Image2");
+    }
+    using benchmark::Counter;
+    const auto microseconds = [](Clock::duration time) {
+        return std::chrono::duration<double, std::micro>(time).count();
+    };
+    state.counters["press_us"] = Counter(microseconds(pressTime), Counter::kAvgIterations);
+    state.counters["floor_us"] = Counter(microseconds(floorTime), Counter::kAvgIterations);
+    state.counters["press_per_floor"] = std::chrono::duration<double>(pressTime) / floorTime;
+}
+BENCHMARK(BM_Button1ClickAgainstFloor)->UseManualTime();
 
 } // namespace
