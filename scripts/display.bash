@@ -2,7 +2,8 @@
 # folder of the run's own, torn down with everything it started however the run ends, and the command
 # run on it. Sourced; the scripts run with set -euo pipefail. Each script:
 #
-#   display_needs TOOL...              exits naming the first TOOL that is not installed
+#   display_needs TOOL...              exits naming the first TOOL that is not installed (also for
+#                                      scripts/with-accessibility-bus)
 #   display_work NAME                  makes the run's folder, $work, and arms the tear-down
 #   SERVER ... >"$work/LOG" 2>&1 &
 #   display_serving $! LOG WHAT CHECK [ARG...]

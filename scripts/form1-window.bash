@@ -11,7 +11,15 @@
 #   capture_settled SHOT.png UNLIKE.png|"" [IMPORT_ARG...]
 #                                          saves the window once it has finished repainting (-frame:
 #                                          with its frame) into something other than UNLIKE
+#   capture_laid_out SHOT.png WIDTH HEIGHT [UNLIKE.png]
+#                                          once the framed window's sizes hold still, saves it as laid out
+#                                          and, enlarged to WIDTH x HEIGHT, as SHOT-enlarged.png
 #   close_form1 [SECONDS]                  Alt+F4, then the program's exit status
+#   form1_geometry                         prints the client area's left, top, width and height
+#   form1_frame_extents                    prints the frame's left, right, top and bottom extents
+#   form1_icon_is ICON_CHECK ICON.png      whether the window's icon is ICON.png, pixel for pixel
+#   nearly_alike SHOT.png REFERENCE.png    whether SHOT is REFERENCE but for at most 1 % of its pixels
+#   fail MESSAGE...                        prints the error and exits 1
 # The program's process and window are in form1_pid and form1_window. A script that stops early (a
 # failed check) leaves no program behind: end_form1 runs on exit; a script with a trap of its own calls it.
 #
@@ -30,6 +38,11 @@
 
 form1_pid=
 form1_window=
+
+fail() {
+    echo "error: $*" >&2
+    exit 1
+}
 
 end_form1() {
     [ -z "$form1_pid" ] || kill "$form1_pid" 2>/dev/null || true
@@ -65,6 +78,21 @@ press_button1() {
         return 2
         ;;
     esac
+}
+
+form1_geometry() {
+    xwininfo -id "$form1_window" | sed -n -e 's/^ *Absolute upper-left [XY]: *\(-\?[0-9]*\)$/\1/p' \
+        -e 's/^ *\(Width\|Height\): *\([0-9]*\)$/\2/p' | paste -sd' '
+}
+
+# As the window manager states them once it has framed the window; fails before.
+form1_frame_extents() {
+    [[ $(xprop -id "$form1_window" -notype _NET_FRAME_EXTENTS) =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+)$ ]] &&
+        echo "${BASH_REMATCH[*]:1}"
+}
+
+form1_icon_is() {
+    xprop -id "$form1_window" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON | "$1" "$2"
 }
 
 # One screenshot of the client area to SHOT, judged by the checker, whose findings go beside it.
@@ -107,6 +135,48 @@ window_settled() {
 capture_settled() {
     rm -f "$1.previous.png"
     wait_until 10 "the window to settle${2:+ into a new picture}" window_settled "$@"
+}
+
+# True once the window is framed and its sizes are those of the last look, a fifth of a second and more
+# before. Sets form1_sizes: "client WIDTHxHEIGHT, frame LEFT RIGHT TOP BOTTOM", empty while unframed.
+form1_sizes_held_still() {
+    local last=$form1_sizes extents width height
+    sleep 0.2 # and wait_until's own tenth
+    extents=$(form1_frame_extents) || {
+        form1_sizes=
+        return 1
+    }
+    read -r _ _ width height <<<"$(form1_geometry)"
+    form1_sizes="client ${width}x$height, frame $extents"
+    [ "$form1_sizes" = "$last" ]
+}
+
+# The window manager frames the window and the program fits its size to the frame only after mapping, or
+# lays it out again after a move to another screen: the layout is final once its sizes hold still.
+capture_laid_out() {
+    local shot=$1 width=$2 height=$3 unlike=${4:-}
+    form1_sizes=
+    wait_until 10 "the framed window's sizes to hold still" form1_sizes_held_still &&
+        capture_settled "$shot" "$unlike" &&
+        xdotool windowsize --sync "$form1_window" "$width" "$height" &&
+        capture_settled "${shot%.png}-enlarged.png" ""
+}
+
+# Text may be drawn a little differently from one run to the next. Where the two differ more, or in
+# size, says how.
+nearly_alike() {
+    local shot=$1 reference=$2 size pixels differing
+    size=$(identify -format '%wx%h' "$reference")
+    [ "$(identify -format '%wx%h' "$shot")" = "$size" ] || {
+        echo "$shot is $(identify -format '%wx%h' "$shot"), $reference $size"
+        return 1
+    }
+    pixels=$((${size%x*} * ${size#*x}))
+    differing=$(compare -metric AE "$shot" "$reference" null: 2>&1) || true
+    [[ $differing =~ ^[0-9]+$ ]] && ((differing * 100 <= pixels)) || {
+        echo "$differing of the $pixels pixels of $shot differ from $reference (more than 1 %)"
+        return 1
+    }
 }
 
 process_ended() {
