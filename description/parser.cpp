@@ -220,10 +220,11 @@ std::string_view Parser::readWord()
 std::string_view Parser::readIdentifier(std::string_view expectation, std::string_view kind)
 {
     skipSpace();
-    if (peekWord().empty() || isKeyword(peekWord())) {
+    const auto word = peekWord();
+    if (word.empty() || isKeyword(word)) {
         expected(expectation);
     }
-    const auto word = readWord();
+    pos_ += word.size();
     if (!isIdentifier(word)) {
         fail(line_, quoted(word) + " is not a valid " + std::string(kind));
     }

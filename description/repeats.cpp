@@ -3,51 +3,93 @@
 #include "description/names.h"
 
 #include <algorithm>
+#include <bit>
+#include <numeric>
+#include <span>
 
 namespace description {
 
 namespace {
 
-struct Keyed
+struct Dealt
 {
-    std::uint32_t key; // the hash's high half
+    std::uint64_t hash;
     std::size_t index; // in the order given
 };
 
-// Names of one key stay in the order given.
-void sortByKey(std::vector<Keyed>& keyed)
+// The names dealt into parts by the top bits of their hashes, each part in the order given: `starts`
+// holds where each part begins, and where the last ends.
+struct Parts
 {
-    std::ranges::sort(keyed, {}, [](const Keyed& k) { return std::pair(k.key, k.index); });
+    std::vector<Dealt> dealt;
+    std::vector<std::size_t> starts;
+
+    std::span<const Dealt> part(std::size_t i) const
+    {
+        return std::span(dealt).subspan(starts[i], starts[i + 1] - starts[i]);
+    }
+    std::size_t count() const { return starts.size() - 1; }
+};
+
+// Parts of some 4,000 names, at most 256 of them.
+Parts deal(const std::vector<std::uint64_t>& hashes)
+{
+    const int bits = std::bit_width(std::min<std::size_t>(hashes.size() >> 12, 255));
+    const auto partOf = [bits](std::uint64_t hash) -> std::size_t {
+        return bits == 0 ? 0 : hash >> (64 - bits);
+    };
+    Parts parts{std::vector<Dealt>(hashes.size()), std::vector<std::size_t>((std::size_t{1} << bits) + 1)};
+    for (const std::uint64_t hash : hashes) {
+        ++parts.starts[partOf(hash) + 1];
+    }
+    std::partial_sum(parts.starts.begin(), parts.starts.end(), parts.starts.begin());
+    std::vector<std::size_t> next(parts.starts.begin(), parts.starts.end() - 1);
+    for (std::size_t i = 0; i < hashes.size(); ++i) {
+        parts.dealt[next[partOf(hashes[i])]++] = {hashes[i], i};
+    }
+    return parts;
 }
 
 } // namespace
 
+// A table of every name would be far larger than the cache, and each look-up in it a miss. So the names
+// are first dealt into parts, and each part is looked up in a table of its own that stays in the cache:
+// in the order given, the first name found there already is the part's earliest repeat.
 std::optional<Repeats::Repeat> Repeats::find() const
 {
-    std::vector<Keyed> keyed(names_.size());
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        keyed[i] = {static_cast<std::uint32_t>(foldedHash(names_[i].name) >> 32), i};
+    if (names_.size() < 2) {
+        return std::nullopt;
     }
-    sortByKey(keyed);
+    std::vector<std::uint64_t> hashes(names_.size());
+    std::ranges::transform(names_, hashes.begin(), [](const Name& name) { return foldedHash(name.name); });
+    const Parts parts = deal(hashes);
 
-    // Within a run of one key, in the order given, the first name that an earlier one equals is the
-    // run's earliest repeat. Runs are one name long but for the rare names whose keys collide.
     std::optional<Repeat> earliest;
     std::size_t earliestIndex = names_.size();
-    for (auto run = keyed.begin(); run != keyed.end();) {
-        const auto runEnd =
-            std::find_if(run, keyed.end(), [run](const Keyed& k) { return k.key != run->key; });
-        for (auto later = run + 1; later < runEnd && later->index < earliestIndex; ++later) {
-            const Name& name = names_[later->index];
-            const auto first = std::find_if(
-                run, later, [&](const Keyed& k) { return sameName(names_[k.index].name, name.name); });
-            if (first != later) {
-                earliest = Repeat{name.name, name.line, names_[first->index].line};
-                earliestIndex = later->index;
+    std::vector<std::size_t> slots; // 1 + a name's place in its part, 0 where empty
+    for (std::size_t i = 0; i < parts.count(); ++i) {
+        const std::span<const Dealt> part = parts.part(i);
+        slots.assign(std::bit_ceil(2 * part.size() + 1), 0);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t place = 0; place < part.size() && part[place].index < earliestIndex; ++place) {
+            const Dealt& name = part[place];
+            std::size_t at = name.hash & mask;
+            while (slots[at] != 0) {
+                const Dealt& earlier = part[slots[at] - 1];
+                if (earlier.hash == name.hash &&
+                    sameName(names_[earlier.index].name, names_[name.index].name)) {
+                    const Name& again = names_[name.index];
+                    earliest = Repeat{again.name, again.line, names_[earlier.index].line};
+                    earliestIndex = name.index;
+                    break;
+                }
+                at = (at + 1) & mask;
+            }
+            if (earliestIndex == name.index) {
                 break;
             }
+            slots[at] = place + 1;
         }
-        run = runEnd;
     }
     return earliest;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -10,9 +9,7 @@ namespace description {
 
 // The names given in one scope (an object's properties, a set's members, the tree's components), for
 // finding one given twice under the rule for names (ASCII letters in any case are the same) once the
-// scope is read. A hash table would find it on the spot, but a text of millions of names makes each
-// look-up a miss of every cache; collected in order and sorted by hash,
-// they cost far less.
+// scope is read.
 class Repeats
 {
 public:

@@ -73,6 +73,14 @@ inline std::vector<BrokenCase> brokenRepeats()
                        inObject(numbered("  object C", 2000, ": TC\n  end\n") +
                                 "  object c1500: TC\n  end\n" + "  object C7: TC\n  end"),
                        4002, "component name 'c1500' used twice (first on line 3002)"},
+            // Among this many names, two repeats may be looked for in either order; the one given again
+            // first is named either way.
+            BrokenCase{"of two repeats among ten thousand, the first given again",
+                       inObject("  Style = [" + numbered("m", 10000, ", ") + "M7500, m7]"), 2,
+                       "set member 'M7500' given twice"},
+            BrokenCase{"of two repeats among ten thousand, the first given again, in the other order",
+                       inObject("  Style = [" + numbered("m", 10000, ", ") + "M7, m7500]"), 2,
+                       "set member 'M7' given twice"},
             BrokenCase{"two repeats, the later first in the text",
                        inObject("  A = 1\n  B = 1\n  C = 1\n  c = 1\n  b = 1"), 5,
                        "property 'c' given twice (first on line 4)"}};
