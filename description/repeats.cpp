@@ -31,7 +31,8 @@ struct Parts
     std::size_t count() const { return starts.size() - 1; }
 };
 
-// Parts of some 4,000 names, at most 256 of them.
+// Parts of 2,000 to 4,000 names on the average, and no more than 256 parts: beyond a million names the
+// parts grow.
 Parts deal(const std::vector<std::uint64_t>& hashes)
 {
     const int bits = std::bit_width(std::min<std::size_t>(hashes.size() >> 12, 255));
