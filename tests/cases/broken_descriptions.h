@@ -28,19 +28,6 @@ inline std::string inObject(const std::string& body)
     return "object A: TA\n" + body + "\nend\n";
 }
 
-// Objects nested `levels` deep, one line for each "object" and each "end".
-inline std::string nestedObjects(int levels)
-{
-    std::string text;
-    for (int i = 0; i < levels; ++i) {
-        text += "object O" + std::to_string(i) + ": TO\n";
-    }
-    for (int i = 0; i < levels; ++i) {
-        text += "end\n";
-    }
-    return text;
-}
-
 // `count` numbered items, each `before` + number + `after`: P0 = 1, P1 = 1 ...
 inline std::string numbered(const std::string& before, int count, const std::string& after)
 {
@@ -58,6 +45,12 @@ inline std::string repeated(const std::string& text, int count)
         result += text;
     }
     return result;
+}
+
+// Objects nested `levels` deep, one line for each "object" and each "end".
+inline std::string nestedObjects(int levels)
+{
+    return numbered("object O", levels, ": TO\n") + repeated("end\n", levels);
 }
 
 // A name given twice is found however many names there are, and of two the one given again first.

@@ -35,6 +35,12 @@ inline std::string describe(const std::string& form, const std::string& image, c
            "end\n";
 }
 
+// A description of TTestForm that holds one component, on line 2, and nothing else.
+inline std::string onlyComponent(const std::string& name, const std::string& className)
+{
+    return "object TestForm: TTestForm\n  object " + name + ": " + className + "\n  end\nend\n";
+}
+
 struct Broken
 {
     const char* name;
@@ -65,12 +71,7 @@ inline std::string badBmpData()
 inline std::vector<Broken> brokenForms()
 {
     return {
-        Broken{"UnknownClass",
-               "object TestForm: TTestForm\n"
-               "  object Panel1: TPanel\n"
-               "  end\n"
-               "end\n",
-               2, "unknown component class 'TPanel'"},
+        Broken{"UnknownClass", onlyComponent("Panel1", "TPanel"), 2, "unknown component class 'TPanel'"},
         Broken{"UnknownFormProperty", describe("  Colour = clBtnFace\n", "", ""), 2,
                "TTestForm has no property 'Colour'"},
         Broken{"UnknownComponentProperty", describe("", "    Stretch = True\n", ""), 3,
@@ -119,30 +120,13 @@ inline std::vector<Broken> brokenForms()
                "TButton has no property 'text'"},
         Broken{"FieldIsNoProperty", describe("  Button1 = 1\n", "", ""), 2,
                "TTestForm has no property 'Button1'"},
-        Broken{"MissingField",
-               "object TestForm: TTestForm\n"
-               "  object Image7: TImage\n"
-               "  end\n"
-               "end\n",
-               2, "TTestForm has no field 'Image7'"},
-        Broken{"QtPropertyIsNoField",
-               "object TestForm: TTestForm\n"
-               "  object geometry: TImage\n"
-               "  end\n"
-               "end\n",
-               2, "TTestForm has no field 'geometry'"},
-        Broken{"FieldOfAnotherClass",
-               "object TestForm: TTestForm\n"
-               "  object Button1: TImage\n"
-               "  end\n"
-               "end\n",
-               2, "field 'Button1' of TTestForm is a TButton*, which cannot hold a TImage"},
-        Broken{"FieldWithoutComponent",
-               "object TestForm: TTestForm\n"
-               "  object Image1: TImage\n"
-               "  end\n"
-               "end\n",
-               1, "field 'Button1' of TTestForm has no component in the description"},
+        Broken{"MissingField", onlyComponent("Image7", "TImage"), 2, "TTestForm has no field 'Image7'"},
+        Broken{"QtPropertyIsNoField", onlyComponent("geometry", "TImage"), 2,
+               "TTestForm has no field 'geometry'"},
+        Broken{"FieldOfAnotherClass", onlyComponent("Button1", "TImage"), 2,
+               "field 'Button1' of TTestForm is a TButton*, which cannot hold a TImage"},
+        Broken{"FieldWithoutComponent", onlyComponent("Image1", "TImage"), 1,
+               "field 'Button1' of TTestForm has no component in the description"},
         Broken{"MissingMethod", describe("", "", "    OnClick = Button2Click\n"), 5,
                "OnClick: TTestForm has no method 'Button2Click'"},
         Broken{"MethodOfAnotherSignature", describe("", "", "    OnClick = CountTo\n"), 5,
@@ -185,22 +169,10 @@ inline std::vector<Broken> brokenForms()
                "TImage cannot hold components"},
         Broken{"LongPropertyName", describe("  " + longName("Colour") + " = clBtnFace\n", "", ""), 2,
                "TTestForm has no property " + quotedLongName("Colour")},
-        Broken{"LongClassName",
-               "object TestForm: TTestForm\n"
-               "  object Panel1: " +
-                   longName("TPanel") +
-                   "\n"
-                   "  end\n"
-                   "end\n",
-               2, "unknown component class " + quotedLongName("TPanel")},
-        Broken{"LongFieldName",
-               "object TestForm: TTestForm\n"
-               "  object " +
-                   longName("Image") +
-                   ": TImage\n"
-                   "  end\n"
-                   "end\n",
-               2, "TTestForm has no field " + quotedLongName("Image")},
+        Broken{"LongClassName", onlyComponent("Panel1", longName("TPanel")), 2,
+               "unknown component class " + quotedLongName("TPanel")},
+        Broken{"LongFieldName", onlyComponent(longName("Image"), "TImage"), 2,
+               "TTestForm has no field " + quotedLongName("Image")},
         Broken{"LongColourName", describe("  Color = " + longName("clMauve") + "\n", "", ""), 2,
                "Color: unknown colour " + quotedLongName("clMauve")},
         Broken{"LongCharsetName", describe("  Font.Charset = " + longName("KLINGON") + "\n", "", ""), 2,

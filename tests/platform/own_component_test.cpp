@@ -64,20 +64,26 @@ public:
 
 namespace {
 
+// A description of a form of class `formClass` whose one component, Label1 of class `labelClass`, has
+// the given property lines, from line 3 on.
+std::string withLabel(const std::string& formClass, const std::string& labelClass,
+                      const std::string& properties)
+{
+    return "object LabelForm: " + formClass + "\n  object Label1: " + labelClass + "\n" + properties +
+           "  end\nend\n";
+}
+
 TEST(OwnComponent, IsCreatedFromTheFormsFieldWithItsOwnAndEveryControlsProperties)
 {
     TLabelForm form;
     platform::loadFormDescription(form,
-                                  "object LabelForm: TLabelForm\n"
-                                  "  object Label1: TLabel\n"
-                                  "    Left = 8\n"
-                                  "    Top = 9\n"
-                                  "    Width = 120\n"
-                                  "    Height = 20\n"
-                                  "    Caption = 'Hello'\n"
-                                  "    TabOrder = 2\n"
-                                  "  end\n"
-                                  "end\n",
+                                  withLabel("TLabelForm", "TLabel",
+                                            "    Left = 8\n"
+                                            "    Top = 9\n"
+                                            "    Width = 120\n"
+                                            "    Height = 20\n"
+                                            "    Caption = 'Hello'\n"
+                                            "    TabOrder = 2\n"),
                                   *Application);
     ASSERT_NE(form.Label1, nullptr);
     EXPECT_EQ(form.Label1->parentWidget(), form.client());
@@ -88,7 +94,7 @@ TEST(OwnComponent, IsCreatedFromTheFormsFieldWithItsOwnAndEveryControlsPropertie
 }
 
 // What the loader says of the description, or "loaded".
-std::string refusal(TForm& form, const char* description)
+std::string refusal(TForm& form, const std::string& description)
 {
     try {
         platform::loadFormDescription(form, description, *Application);
@@ -101,11 +107,7 @@ std::string refusal(TForm& form, const char* description)
 TEST(OwnComponent, RefusesAPropertyNeitherItNorEveryControlHas)
 {
     TLabelForm form;
-    EXPECT_EQ(refusal(form, "object LabelForm: TLabelForm\n"
-                            "  object Label1: TLabel\n"
-                            "    WordWrap = True\n"
-                            "  end\n"
-                            "end\n"),
+    EXPECT_EQ(refusal(form, withLabel("TLabelForm", "TLabel", "    WordWrap = True\n")),
               "line 3: TLabel has no property 'WordWrap'");
 }
 
@@ -123,11 +125,8 @@ class OwnComponentUnreadableProperty : public testing::TestWithParam<UnreadableP
 TEST_P(OwnComponentUnreadableProperty, IsRefusedWhateverTheValue)
 {
     TAlignedLabelForm form;
-    EXPECT_EQ(refusal(form, (std::string("object LabelForm: TAlignedLabelForm\n"
-                                         "  object Label1: TAlignedLabel\n"
-                                         "    ") +
-                             GetParam().property + "\n  end\nend\n")
-                                .c_str()),
+    EXPECT_EQ(refusal(form, withLabel("TAlignedLabelForm", "TAlignedLabel",
+                                      "    " + std::string(GetParam().property) + "\n")),
               GetParam().refusal);
 }
 
@@ -160,10 +159,7 @@ TEST(OwnComponent, BrokenRulesAreNamedBeforeADescriptionMeetsThem)
 TEST(OwnComponent, OfAPlainQtClassIsRefused)
 {
     TPlainLabelForm form;
-    EXPECT_EQ(refusal(form, "object LabelForm: TPlainLabelForm\n"
-                            "  object Label1: QLabel\n"
-                            "  end\n"
-                            "end\n"),
+    EXPECT_EQ(refusal(form, withLabel("TPlainLabelForm", "QLabel", "")),
               "line 2: QLabel is no component class a description can create");
     EXPECT_EQ(form.Label1, nullptr);
 }
