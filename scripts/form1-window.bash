@@ -18,6 +18,7 @@
 #   form1_geometry                         prints the client area's left, top, width and height
 #   form1_frame_extents                    prints the frame's left, right, top and bottom extents
 #   form1_icon_is ICON_CHECK ICON.png      whether the window's icon is ICON.png, pixel for pixel
+#   same_size SHOT.png REFERENCE.png       whether the two are of one size
 #   nearly_alike SHOT.png REFERENCE.png    whether SHOT is REFERENCE but for at most 1 % of its pixels
 #   fail MESSAGE...                        prints the error and exits 1
 # The program's process and window are in form1_pid and form1_window. A script that stops early (a
@@ -162,16 +163,22 @@ capture_laid_out() {
         capture_settled "${shot%.png}-enlarged.png" ""
 }
 
-# Text may be drawn a little differently from one run to the next. Where the two differ more, or in
-# size, says how.
-nearly_alike() {
-    local shot=$1 reference=$2 size pixels differing
+# Where the two differ in size, says how.
+same_size() {
+    local shot=$1 reference=$2 size
     size=$(identify -format '%wx%h' "$reference")
     [ "$(identify -format '%wx%h' "$shot")" = "$size" ] || {
         echo "$shot is $(identify -format '%wx%h' "$shot"), $reference $size"
         return 1
     }
-    pixels=$((${size%x*} * ${size#*x}))
+}
+
+# Text may be drawn a little differently from one run to the next. Where the two differ more, or in
+# size, says how.
+nearly_alike() {
+    local shot=$1 reference=$2 pixels differing
+    same_size "$shot" "$reference" || return 1
+    pixels=$(($(identify -format '%w * %h' "$reference")))
     differing=$(compare -metric AE "$shot" "$reference" null: 2>&1) || true
     [[ $differing =~ ^[0-9]+$ ]] && ((differing * 100 <= pixels)) || {
         echo "$differing of the $pixels pixels of $shot differ from $reference (more than 1 %)"
