@@ -34,20 +34,17 @@ std::string textOf(const std::string& open, const std::function<std::string(std:
 
 std::string properties()
 {
-    return textOf(
-        "", [](std::size_t i) { return "  Property" + std::to_string(i) + " = 1\n"; }, "");
+    return textOf("", [](std::size_t i) { return "  Property" + std::to_string(i) + " = 1\n"; }, "");
 }
 
 std::string childObjects()
 {
-    return textOf(
-        "", [](std::size_t i) { return "  object C" + std::to_string(i) + ": TC\n  end\n"; }, "");
+    return textOf("", [](std::size_t i) { return "  object C" + std::to_string(i) + ": TC\n  end\n"; }, "");
 }
 
 std::string setMembers()
 {
-    return textOf(
-        "  Style = [m", [](std::size_t i) { return std::to_string(i) + ", m"; }, "last]\n");
+    return textOf("  Style = [m", [](std::size_t i) { return std::to_string(i) + ", m"; }, "last]\n");
 }
 
 std::string binaryData()
@@ -58,26 +55,22 @@ std::string binaryData()
 
 std::string longString()
 {
-    return textOf(
-        "  Caption = '", [](std::size_t) { return std::string(64, 'a'); }, "'\n");
+    return textOf("  Caption = '", [](std::size_t) { return std::string(64, 'a'); }, "'\n");
 }
 
 std::string stringParts()
 {
-    return textOf(
-        "  Caption = ''", [](std::size_t) { return " +\n    'part of a long caption'"; }, "\n");
+    return textOf("  Caption = ''", [](std::size_t) { return " +\n    'part of a long caption'"; }, "\n");
 }
 
 std::string characterCodes()
 {
-    return textOf(
-        "  Caption = ''", [](std::size_t) { return "#65#$42"; }, "\n");
+    return textOf("  Caption = ''", [](std::size_t) { return "#65#$42"; }, "\n");
 }
 
 std::string blankLines()
 {
-    return textOf(
-        "", [](std::size_t) { return std::string(63, ' ') + "\n"; }, "");
+    return textOf("", [](std::size_t) { return std::string(63, ' ') + "\n"; }, "");
 }
 
 void parseShape(benchmark::State& state, std::string (*make)())

@@ -157,7 +157,9 @@ void BM_Button1ClickAgainstFloor(benchmark::State& state)
     // The bitmap shows its picture read-only; the pixels themselves are the form's own to write.
     const std::span<const pictures::Color> shown = pictureOf(*form.Image2).pixels();
     const std::span<pictures::Color> image2(const_cast<pictures::Color*>(shown.data()), shown.size());
-    const auto floor = [from, to = image2.data()] {
+    pictures::Color* to = image2.data();
+    // By reference, so that DoNotOptimize sees the pointers themselves, which it may take as changed.
+    const auto floor = [&from, &to] {
         benchmark::DoNotOptimize(from);
         columnLoop(from, to);
         benchmark::DoNotOptimize(to);

@@ -39,7 +39,6 @@ namespace {
 using description::DescriptionError;
 using description::Object;
 using description::Property;
-using description::quoted;
 using description::sameName;
 
 std::optional<QMetaProperty> findProperty(const QMetaObject& objectClass, std::string_view name)
@@ -67,7 +66,7 @@ void setProperty(QWidget& control, const QMetaObject& controlClass, ControlPrope
 {
     const auto unknown = [&] {
         return DescriptionError(property.line, std::string(control.metaObject()->className()) +
-                                                   " has no property " + quoted(property.name));
+                                                   " has no property " + description::quoted(property.name));
     };
     // The name up to its first dot, then each part after it.
     std::string_view rest = property.name;
@@ -115,7 +114,7 @@ const QMetaObject& findComponentClass(const std::vector<QMetaProperty>& fields, 
             return *fieldClass;
         }
     }
-    throw DescriptionError(object.line, "unknown component class " + quoted(object.className));
+    throw DescriptionError(object.line, "unknown component class " + description::quoted(object.className));
 }
 
 void bindField(TForm& form, QObject& component, const Object& object)
@@ -127,18 +126,18 @@ void bindField(TForm& form, QObject& component, const Object& object)
         ++index;
     }
     if (index == formClass.propertyCount()) {
-        throw DescriptionError(object.line, owner + " has no field " + quoted(object.name));
+        throw DescriptionError(object.line, owner + " has no field " + description::quoted(object.name));
     }
     const QMetaProperty field = formClass.property(index);
     const QMetaObject* fieldClass = heldClass(field);
     if (fieldClass == nullptr || !component.metaObject()->inherits(fieldClass)) {
-        throw DescriptionError(object.line, "field " + quoted(object.name) + " of " + owner + " is a " +
-                                                field.typeName() + ", which cannot hold a " +
+        throw DescriptionError(object.line, "field " + description::quoted(object.name) + " of " + owner +
+                                                " is a " + field.typeName() + ", which cannot hold a " +
                                                 object.className);
     }
     if (!field.write(&form, QVariant::fromValue(&component))) {
-        throw DescriptionError(object.line,
-                               "field " + quoted(object.name) + " of " + owner + " cannot be set");
+        throw DescriptionError(object.line, "field " + description::quoted(object.name) + " of " + owner +
+                                                " cannot be set");
     }
 }
 
@@ -200,8 +199,8 @@ void loadFormDescription(TForm& form, std::string_view text, HandlerHost& handle
     const Object root = description::parse(text);
     const char* formClass = form.metaObject()->className();
     if (!sameName(root.className, formClass)) {
-        throw DescriptionError(root.line,
-                               "the description is of a " + quoted(root.className) + ", not a " + formClass);
+        throw DescriptionError(root.line, "the description is of a " + description::quoted(root.className) +
+                                              ", not a " + formClass);
     }
     form.setObjectName(QString::fromStdString(root.name));
     LoadContext context{form, TForm::staticMetaObject.methodCount(), handlerHost};

@@ -17,7 +17,6 @@ namespace platform {
 
 namespace {
 
-using description::quoted;
 using description::Value;
 
 std::string kindOf(const Value& value)
@@ -67,7 +66,7 @@ bool toBoolean(const Value& value)
     if (description::sameName(name, "False")) {
         return false;
     }
-    throw std::runtime_error("expected True or False, not " + quoted(name));
+    throw std::runtime_error("expected True or False, not " + description::quoted(name));
 }
 
 QString toString(const Value& value)
@@ -101,7 +100,7 @@ int keyValue(const Enumeration& enumeration, const QMetaEnum& keys, const std::s
             return keys.value(index);
         }
     }
-    throw std::runtime_error(std::string("unknown ") + enumeration.kind + " " + quoted(name));
+    throw std::runtime_error(std::string("unknown ") + enumeration.kind + " " + description::quoted(name));
 }
 
 QVariant toEnumeration(const Enumeration& enumeration, const Value& value)
@@ -149,10 +148,11 @@ TNotifyEvent toEvent(const Value& value, LoadContext& context)
         }
     }
     if (named) {
-        throw std::runtime_error("method " + quoted(name) + " of " + formClass.className() + " is not void " +
-                                 name + "(TObject* Sender)");
+        throw std::runtime_error("method " + description::quoted(name) + " of " + formClass.className() +
+                                 " is not void " + name + "(TObject* Sender)");
     }
-    throw std::runtime_error(std::string(formClass.className()) + " has no method " + quoted(name));
+    throw std::runtime_error(std::string(formClass.className()) + " has no method " +
+                             description::quoted(name));
 }
 
 struct Conversion

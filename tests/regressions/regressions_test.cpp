@@ -65,8 +65,7 @@ std::string bytesOf(const Path& path)
 std::string caseName(const testing::TestParamInfo<Path>& info)
 {
     std::string name = (info.param.parent_path() / info.param.stem()).string();
-    std::replace_if(
-        name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+    std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
     return name;
 }
 
