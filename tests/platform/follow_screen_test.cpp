@@ -36,9 +36,9 @@ void moveTo(TForm1& form, const QString& name, int resolution)
     QScreen* screen = screenNamed(name);
     ASSERT_NE(screen, nullptr) << "no screen " << name.toStdString() << ": is two_screens.json given?";
     form.move(screen->geometry().topLeft() + QPoint(40, 30));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.PixelsPerInch() == resolution; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.layout().pixelsPerInch == resolution; }))
         << "not laid out at " << resolution << " on " << name.toStdString() << ": at "
-        << form.PixelsPerInch();
+        << form.layout().pixelsPerInch;
     platform::testing::settle();
 }
 
@@ -56,11 +56,11 @@ void expectLaidOutAt(const TForm1& form, int resolution)
     SCOPED_TRACE(testing::Message() << "at " << resolution << " pixels per inch");
     const double ratio = form.devicePixelRatioF();
     EXPECT_EQ(ratio, resolution / 96.0);
-    EXPECT_EQ(form.Font->Height, -static_cast<int>(std::lround(11.0 * resolution / 96)));
+    EXPECT_EQ(form.layout().fontHeight, -static_cast<int>(std::lround(11.0 * resolution / 96)));
     QFont font = form.font();
-    font.setPixelSize(-form.Font->Height);
+    font.setPixelSize(-form.layout().fontHeight);
     const int textHeight = QFontMetrics(font).height();
-    EXPECT_EQ(form.TextHeight(), textHeight);
+    EXPECT_EQ(form.layout().textHeight, textHeight);
     const auto edge = [&](int value) {
         return static_cast<int>(std::lround(std::lround(value * textHeight / 13.0) / ratio) * ratio);
     };
@@ -124,7 +124,7 @@ TEST(FollowScreen, KeepsWhatWasAtTheTopLeftOfTheView)
     const QPoint shownAt = form->Image2->mapTo(form->viewport(), QPoint(0, 0));
     moveTo(*form.get(), "right", 192);
     const QPoint device = form->Image2->mapTo(form->viewport(), QPoint(0, 0)) * 2;
-    const double growth = form->TextHeight() / 13.0;
+    const double growth = form->layout().textHeight / 13.0;
     EXPECT_NEAR(device.x(), shownAt.x() * growth, 2.5);
     EXPECT_NEAR(device.y(), shownAt.y() * growth, 2.5);
     EXPECT_EQ(form->client()->pos(),

@@ -42,12 +42,16 @@ TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
     ASSERT_NE(form.get(), nullptr);
     const double ratio = form->devicePixelRatioF();
     EXPECT_DOUBLE_EQ(form->logicalDpiY() * ratio, resolution);
-    EXPECT_EQ(form->PixelsPerInch(), resolution);
+    EXPECT_EQ(form->layout().pixelsPerInch, resolution);
+    // The description's own values stay as it gave them.
+    EXPECT_EQ(form->PixelsPerInch(), 96);
+    EXPECT_EQ(form->Font->Height, -11);
+    EXPECT_EQ(form->TextHeight(), 13);
 
     // -11 at 96 pixels per inch, rounded away from zero, drawn at the whole logical pixel size nearest
     // that height in device pixels.
     const int fontHeight = -static_cast<int>(std::lround(11.0 * resolution / 96));
-    EXPECT_EQ(form->Font->Height, fontHeight);
+    EXPECT_EQ(form->layout().fontHeight, fontHeight);
     EXPECT_NEAR(QFontInfo(form->Button1->font()).pixelSize() * ratio, -fontHeight, ratio / 2);
     QFont inDevicePixels = form->Button1->font();
     inDevicePixels.setPixelSize(-fontHeight);
@@ -55,7 +59,7 @@ TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
     if (resolution != 96) {
         ASSERT_NE(textHeight, 13);
     }
-    EXPECT_EQ(form->TextHeight(), textHeight);
+    EXPECT_EQ(form->layout().textHeight, textHeight);
     const auto scaled = [textHeight](int value) {
         return static_cast<int>(std::lround(value * textHeight / 13.0));
     };
@@ -105,7 +109,7 @@ TEST(Scaling, TakesTheDefaultFontAndTextHeightAsAPair)
         TTestForm loaded;
         const std::string button = "    Left = 448\n    Top = 544\n    Width = 105\n    Height = 41\n";
         platform::loadFormDescription(loaded, platform::testing::describe(form, "", button), *Application);
-        return std::pair{loaded.Button1->geometry(), loaded.TextHeight()};
+        return std::pair{loaded.Button1->geometry(), loaded.layout().textHeight};
     };
     EXPECT_EQ(buttonOf(""), buttonOf("  Font.Height = -11\n  TextHeight = 13\n"));
 }
@@ -124,13 +128,13 @@ TEST(Scaling, LaysTheFormOutAtTheNearestResolutionAScreenCanHave)
     const std::string button = "    Left = 448\n    Top = 544\n    Width = 105\n    Height = 41\n";
     platform::loadFormDescription(
         form, platform::testing::describe("  Width = 696\n  Height = 480\n", "", button), *Application);
-    EXPECT_EQ(form.PixelsPerInch(), resolution);
+    EXPECT_EQ(form.layout().pixelsPerInch, resolution);
     const int fontHeight = -static_cast<int>(std::lround(11.0 * resolution / 96));
-    EXPECT_EQ(form.Font->Height, fontHeight);
+    EXPECT_EQ(form.layout().fontHeight, fontHeight);
     QFont font = form.font();
     font.setPixelSize(-fontHeight);
     const int textHeight = QFontMetrics(font).height();
-    EXPECT_EQ(form.TextHeight(), textHeight);
+    EXPECT_EQ(form.layout().textHeight, textHeight);
     const auto scaled = [&](int value) { return static_cast<int>(std::lround(value * textHeight / 13.0)); };
     const double ratio = form.devicePixelRatioF();
     expectEdgesNear(form.Button1->geometry(), QRect(scaled(448), scaled(544), scaled(105), scaled(41)), ratio,
