@@ -39,7 +39,7 @@ QList<QWidget*> TForm::components() const
 
 void TForm::loaded()
 {
-    described_ = {font_.Height, pixelsPerInch_, textHeight_, QRect(pos(), outerSize_), {}};
+    described_ = {font_.Height, pixelsPerInch_, QRect(pos(), outerSize_), {}};
     for (QWidget* component : components()) {
         described_.components.push_back(component->geometry());
         laidOut_.emplace_back(component);

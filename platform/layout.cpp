@@ -42,22 +42,20 @@ Layout layOut(const DescribedLayout& described, const ScreenFacts& screen, const
             "the screen's resolution of %g pixels per inch is outside %g to %g: the form is laid out at %g",
             screen.resolution, kMinScreenResolution, kMaxScreenResolution, usable);
     }
-    layout.pixelsPerInch = described.pixelsPerInch;
-    layout.fontHeight = described.fontHeight;
-    layout.textHeight = described.textHeight;
-    if (usable != described.pixelsPerInch) {
-        layout.pixelsPerInch = nearest(usable);
-        // Within what a form's font can be, which a description of few pixels per inch could leave.
-        layout.fontHeight = std::clamp(nearest(described.fontHeight * usable / described.pixelsPerInch),
-                                       FontHeight::kMin, FontHeight::kMax);
-        layout.textHeight = textHeights(-layout.fontHeight);
-    }
+    layout.pixelsPerInch = nearest(usable);
+    // Within what a form's font can be, which a description of few pixels per inch could leave.
+    layout.fontHeight = std::clamp(nearest(described.fontHeight * usable / described.pixelsPerInch),
+                                   FontHeight::kMin, FontHeight::kMax);
+    layout.textHeight = textHeights(-layout.fontHeight);
+    // Scaled by that over the same font's text height at the description's resolution, whatever face
+    // stands in for the one the description was made with: by exactly 1 at that resolution.
+    const int describedTextHeight = textHeights(-described.fontHeight);
     // Qt's font engines take whole logical pixel sizes: the one nearest the height in device pixels.
     layout.fontPixelSize = std::max(1, nearest(-layout.fontHeight / screen.ratio));
 
     const auto scaled = [&](const QRect& r) {
         const auto device = [&](int value) {
-            return nearest(static_cast<double>(value) * layout.textHeight / described.textHeight);
+            return nearest(static_cast<double>(value) * layout.textHeight / describedTextHeight);
         };
         const auto edge = [&](int value) { return nearest(value / screen.ratio); };
         const QRect inDevicePixels(device(r.x()), device(r.y()), device(r.width()), device(r.height()));

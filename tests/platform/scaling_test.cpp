@@ -101,9 +101,10 @@ TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
     }
 }
 
-// A description that names neither the font's height nor the text height it was laid out at scales
-// by the defaults of both, which belong together: as one that names the usual pair.
-TEST(Scaling, TakesTheDefaultFontAndTextHeightAsAPair)
+// The font's own text height at the description's resolution is what scales, not the TextHeight a
+// description states (that of the font it was made with), and a description that names no font height
+// has the default's.
+TEST(Scaling, ScalesByTheFontsOwnTextHeightNotTheDescriptions)
 {
     const auto buttonOf = [](const std::string& form) {
         TTestForm loaded;
@@ -112,6 +113,7 @@ TEST(Scaling, TakesTheDefaultFontAndTextHeightAsAPair)
         return std::pair{loaded.Button1->geometry(), loaded.layout().textHeight};
     };
     EXPECT_EQ(buttonOf(""), buttonOf("  Font.Height = -11\n  TextHeight = 13\n"));
+    EXPECT_EQ(buttonOf("  TextHeight = 13\n"), buttonOf("  TextHeight = 16\n"));
 }
 
 // A screen said to have fewer than 24 or more than 1,920 pixels per inch is laid out at the nearer of

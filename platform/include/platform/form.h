@@ -80,7 +80,7 @@ private:
     TColor color_ = clBtnFace;
     TFont font_;
     int pixelsPerInch_ = 96;
-    int textHeight_ = 13; // that of the default font
+    int textHeight_ = 13; // that of the default font; the layout measures the font itself
     platform::DescribedLayout described_{};
     std::vector<QPointer<QWidget>> laidOut_; // the components described_ places, in its order
     platform::Layout layout_;

@@ -14,7 +14,6 @@ struct DescribedLayout
 {
     int fontHeight; // negative: the characters' height in pixels
     int pixelsPerInch;
-    int textHeight;
     QRect outer; // the form's place and outer size; its place counts only where the description moved it
     std::vector<QRect> components;
 };
@@ -31,7 +30,7 @@ struct ScreenFacts
 struct Layout
 {
     ScreenFacts screen{0, 1}; // what it was made for
-    int pixelsPerInch = 0;    // the resolution it was made at, the screen's where a screen can have it
+    int pixelsPerInch = 0;    // the resolution it was made at: the screen's, where a screen can have it
     int fontHeight = 0;       // negative, as a description's
     int fontPixelSize = 0;    // the whole logical pixel size Qt's font engines are given
     int textHeight = 0;
@@ -46,9 +45,9 @@ using TextHeights = std::function<int(int pixelHeight)>;
 TextHeights textHeightsOf(const QFont& font);
 
 // The layout in device pixels at the screen's resolution: the font by that resolution over the
-// description's, every place and size by the text height that font gives over the description's; then
-// each edge at the nearest logical pixel. A resolution no screen can have is laid out at the nearest one
-// that it can.
+// description's, every place and size by the text height the font has there over the text height the
+// same font has at the description's resolution; then each edge at the nearest logical pixel. A
+// resolution no screen can have is laid out at the nearest one that it can.
 Layout layOut(const DescribedLayout& described, const ScreenFacts& screen, const TextHeights& textHeights);
 
 } // namespace platform
