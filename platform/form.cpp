@@ -1,7 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/control_properties.h"
-#include "platform/image.h"
+#include "platform/device_ratio_follower.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -118,27 +118,22 @@ void TForm::setOuterSize(QSize size)
 void TForm::layOut()
 {
     layoutPending_ = false;
-    const platform::ScreenFacts screen{logicalDpiY() * devicePixelRatioF(), devicePixelRatioF()};
-    if (screen.resolution == layout_.screen.resolution && screen.ratio == layout_.screen.ratio) {
-        return;
+    const double ratio = devicePixelRatioF();
+    const platform::ScreenFacts screen{logicalDpiY() * ratio, ratio};
+    if (screen.resolution != layout_.screen.resolution || screen.ratio != layout_.screen.ratio) {
+        apply(platform::layOut(described_, screen, platform::textHeightsOf(platform::toQFont(font_))));
     }
-    const double textHeightBefore = layout_.textHeight / layout_.screen.ratio; // in logical pixels
+}
+
+void TForm::apply(platform::Layout layout)
+{
+    if (!layout.warning.isEmpty()) {
+        std::fprintf(stderr, "warning: %s\n", qUtf8Printable(layout.warning));
+    }
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    layout_ = platform::layOut(described_, screen, platform::textHeightsOf(platform::toQFont(font_)));
-    if (!layout_.warning.isEmpty()) {
-        std::fprintf(stderr, "warning: %s\n", qUtf8Printable(layout_.warning));
-    }
-    for (std::size_t i = 0; i < laidOut_.size(); ++i) {
-        QWidget* component = laidOut_[i];
-        if (component == nullptr) {
-            continue;
-        }
-        // A picture control holds its size in device pixels, which are other logical ones now.
-        if (auto* image = qobject_cast<TImage*>(component)) {
-            image->setAutoSize(image->AutoSize());
-        }
-        component->setGeometry(layout_.components[i]);
-    }
+    const double textHeightBefore = layout_.textHeight / layout_.screen.ratio; // in logical pixels
+    layout_ = std::move(layout);
+    placeComponents();
     applyFontAndColors();
     updateScrollRange();
     outerSize_ = layout_.outer.size();
@@ -151,20 +146,39 @@ void TForm::layOut()
         return;
     }
     // Moved to another screen: the size a form made there has, unless the window manager chose one.
-    // What was in view stays in view rather than the focused control.
+    // What was in view stays in view rather than the focused control: what was at the view's top-left
+    // corner, whose place grows as the text height in logical pixels.
     keepFocusInView_ = false;
     if (!sizeImposed_ && windowState() == Qt::WindowNoState) {
         requestOuterSize();
     }
-    // What was at the view's top-left corner stays there, once the scroll area has taken the new range.
-    const double growth = layout_.textHeight / screen.ratio / textHeightBefore;
-    const QPoint scrollTo(static_cast<int>(std::lround(scrolled.x() * growth)),
-                          static_cast<int>(std::lround(scrolled.y() * growth)));
+    const double growth = layout_.textHeight / layout_.screen.ratio / textHeightBefore;
+    scrollOnceLaidOut(QPoint(static_cast<int>(std::lround(scrolled.x() * growth)),
+                             static_cast<int>(std::lround(scrolled.y() * growth))));
+}
+
+void TForm::placeComponents()
+{
+    for (std::size_t i = 0; i < laidOut_.size(); ++i) {
+        QWidget* component = laidOut_[i];
+        if (component == nullptr) {
+            continue;
+        }
+        if (auto* follower = dynamic_cast<platform::DeviceRatioFollower*>(component)) {
+            follower->followDeviceRatio(layout_.screen.ratio);
+        }
+        component->setGeometry(layout_.components[i]);
+    }
+}
+
+// Once the scroll area has taken the new range.
+void TForm::scrollOnceLaidOut(QPoint position)
+{
     QMetaObject::invokeMethod(
         this,
-        [this, scrollTo] {
-            horizontalScrollBar()->setValue(scrollTo.x());
-            verticalScrollBar()->setValue(scrollTo.y());
+        [this, position] {
+            horizontalScrollBar()->setValue(position.x());
+            verticalScrollBar()->setValue(position.y());
         },
         Qt::QueuedConnection);
 }

@@ -65,6 +65,9 @@ protected:
 private:
     void setOuterSize(QSize size);
     void layOut();
+    void apply(platform::Layout layout);
+    void placeComponents();
+    void scrollOnceLaidOut(QPoint position);
     void followScreen();
     void watchScreen();
     void applyFontAndColors();
