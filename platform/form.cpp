@@ -120,7 +120,7 @@ void TForm::layOut()
     layoutPending_ = false;
     const double ratio = devicePixelRatioF();
     const platform::ScreenFacts screen{logicalDpiY() * ratio, ratio};
-    if (screen.resolution != layout_.screen.resolution || screen.ratio != layout_.screen.ratio) {
+    if (screen != layout_.screen) {
         apply(platform::layOut(described_, screen, platform::textHeightsOf(platform::toQFont(font_))));
     }
 }

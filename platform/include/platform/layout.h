@@ -23,6 +23,8 @@ struct ScreenFacts
 {
     double resolution; // device pixels per inch
     double ratio;      // device pixels to Qt's logical pixel
+
+    bool operator==(const ScreenFacts&) const = default;
 };
 
 // A form's layout for one screen. Places and sizes are in Qt's logical pixels; the font's height and
@@ -37,6 +39,8 @@ struct Layout
     QRect outer;
     std::vector<QRect> components; // in the description's order
     QString warning;               // why the screen's resolution was not used; empty where it was
+
+    bool operator==(const Layout&) const = default;
 };
 
 // The text height (pixels from one line to the next) of the form's font at a height in pixels.
