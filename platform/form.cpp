@@ -1,10 +1,9 @@
 #include "platform/form.h"
 
 #include "platform/control_properties.h"
-#include "platform/image.h"
+#include "platform/device_ratio_follower.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
@@ -13,18 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-// What a screen can mean; one outside (an Xft.dpi of 10 or of 100000) is laid out at the nearest.
-constexpr double kMinScreenResolution = 24;
-constexpr double kMaxScreenResolution = 1920;
-
-// value * numerator / denominator, rounded half away from zero.
-int mulDiv(int value, int numerator, int denominator)
-{
-    const long long product = 2LL * value * numerator;
-    const long long rounding = (product < 0) == (denominator < 0) ? denominator : -denominator;
-    return static_cast<int>((product + rounding) / (2LL * denominator));
-}
 
 // Qt's round trip through device pixels may move an edge by a logical pixel at a fractional ratio.
 bool nearly(QSize size, QSize other)
@@ -52,9 +39,10 @@ QList<QWidget*> TForm::components() const
 
 void TForm::loaded()
 {
-    described_ = {font_.Height, pixelsPerInch_, textHeight_, QRect(pos(), outerSize_), {}};
+    described_ = {font_.Height, pixelsPerInch_, QRect(pos(), outerSize_), {}};
     for (QWidget* component : components()) {
-        described_.components.emplace_back(component, component->geometry());
+        described_.components.push_back(component->geometry());
+        laidOut_.emplace_back(component);
     }
     const std::vector<QWidget*> stops = tabStops();
     for (std::size_t i = 1; i < stops.size(); ++i) {
@@ -124,86 +112,73 @@ void TForm::setOuterSize(QSize size)
     requestOuterSize();
 }
 
-// The layout is made in device pixels, at the resolution Qt itself arrives at for the form's screen
-// however the desktop stated its scale: the font by that resolution over the description's, positions
-// and sizes (the form's own too) by the text height that font gives over the description's. The
-// widgets are then placed in Qt's logical pixels, each edge at the nearest one; picture controls with
-// AutoSize keep their size. Each layout starts from what the description gave, so that one for another
+// Laid out for the screen Qt has the form on now, at the resolution Qt itself arrives at however the
+// desktop stated its scale. Each layout starts from what the description gave, so that one for another
 // screen is the layout the form would have had there from the start.
 void TForm::layOut()
 {
     layoutPending_ = false;
-    const double resolution = logicalDpiY() * devicePixelRatioF();
-    if (resolution == resolution_ && devicePixelRatioF() == ratio_) {
-        return;
+    const double ratio = devicePixelRatioF();
+    const platform::ScreenFacts screen{logicalDpiY() * ratio, ratio};
+    if (screen != layout_.screen) {
+        apply(platform::layOut(described_, screen, platform::textHeightsOf(platform::toQFont(font_))));
     }
-    const double laidOutRatio = ratio_;
-    const int laidOutTextHeight = textHeight_;
+}
+
+void TForm::apply(platform::Layout layout)
+{
+    if (!layout.warning.isEmpty()) {
+        std::fprintf(stderr, "warning: %s\n", qUtf8Printable(layout.warning));
+    }
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    resolution_ = resolution;
-    ratio_ = devicePixelRatioF();
-    const double usable = std::clamp(resolution, kMinScreenResolution, kMaxScreenResolution);
-    if (usable != resolution) {
-        std::fprintf(stderr,
-                     "warning: the screen's resolution of %g pixels per inch is outside %g to %g: the form "
-                     "is laid out at %g\n",
-                     resolution, kMinScreenResolution, kMaxScreenResolution, usable);
-    }
-    const Described& d = described_;
-    font_.Height = d.fontHeight;
-    pixelsPerInch_ = d.pixelsPerInch;
-    textHeight_ = d.textHeight;
-    if (usable != d.pixelsPerInch) {
-        font_.Height = static_cast<int>(std::clamp(std::round(d.fontHeight * usable / d.pixelsPerInch),
-                                                   double{platform::FontHeight::kMin},
-                                                   double{platform::FontHeight::kMax}));
-        pixelsPerInch_ = static_cast<int>(std::round(usable));
-        textHeight_ = QFontMetrics(platform::toQFont(font_)).height();
-    }
-    const auto scaled = [&](const QRect& r) {
-        const auto scale = [&](int value) {
-            return std::clamp(mulDiv(value, textHeight_, d.textHeight), platform::Coordinate::kMin,
-                              platform::Coordinate::kMax);
-        };
-        return logical(QRect(scale(r.x()), scale(r.y()), scale(r.width()), scale(r.height())));
-    };
-    for (const auto& [component, r] : d.components) {
-        if (component.isNull()) {
-            continue;
-        }
-        // A picture control holds its size in device pixels, which are other logical ones now.
-        if (auto* image = qobject_cast<TImage*>(component.data())) {
-            image->setAutoSize(image->AutoSize());
-        }
-        component->setGeometry(scaled(r));
-    }
+    const double textHeightBefore = layout_.textHeight / layout_.screen.ratio; // in logical pixels
+    layout_ = std::move(layout);
+    placeComponents();
     applyFontAndColors();
     updateScrollRange();
-    const QRect outer = scaled(d.outer);
-    outerSize_ = outer.size();
+    outerSize_ = layout_.outer.size();
     if (!isVisible()) {
         // Only what the description gave: a window not moved is placed by the window manager.
         if (testAttribute(Qt::WA_Moved)) {
-            move(outer.topLeft());
+            move(layout_.outer.topLeft());
         }
         requestOuterSize();
         return;
     }
     // Moved to another screen: the size a form made there has, unless the window manager chose one.
-    // What was in view stays in view rather than the focused control.
+    // What was in view stays in view rather than the focused control: what was at the view's top-left
+    // corner, whose place grows as the text height in logical pixels.
     keepFocusInView_ = false;
     if (!sizeImposed_ && windowState() == Qt::WindowNoState) {
         requestOuterSize();
     }
-    // What was at the view's top-left corner stays there, once the scroll area has taken the new range.
-    const double growth = laidOutRatio * textHeight_ / (laidOutTextHeight * ratio_);
-    const QPoint scrollTo(static_cast<int>(std::lround(scrolled.x() * growth)),
-                          static_cast<int>(std::lround(scrolled.y() * growth)));
+    const double growth = layout_.textHeight / layout_.screen.ratio / textHeightBefore;
+    scrollOnceLaidOut(QPoint(static_cast<int>(std::lround(scrolled.x() * growth)),
+                             static_cast<int>(std::lround(scrolled.y() * growth))));
+}
+
+void TForm::placeComponents()
+{
+    for (std::size_t i = 0; i < laidOut_.size(); ++i) {
+        QWidget* component = laidOut_[i];
+        if (component == nullptr) {
+            continue;
+        }
+        if (auto* follower = dynamic_cast<platform::DeviceRatioFollower*>(component)) {
+            follower->followDeviceRatio(layout_.screen.ratio);
+        }
+        component->setGeometry(layout_.components[i]);
+    }
+}
+
+// Once the scroll area has taken the new range.
+void TForm::scrollOnceLaidOut(QPoint position)
+{
     QMetaObject::invokeMethod(
         this,
-        [this, scrollTo] {
-            horizontalScrollBar()->setValue(scrollTo.x());
-            verticalScrollBar()->setValue(scrollTo.y());
+        [this, position] {
+            horizontalScrollBar()->setValue(position.x());
+            verticalScrollBar()->setValue(position.y());
         },
         Qt::QueuedConnection);
 }
@@ -213,7 +188,7 @@ void TForm::layOut()
 void TForm::followScreen()
 {
     watchScreen();
-    if (resolution_ == 0 || layoutPending_) {
+    if (layout_.screen.resolution == 0 || layoutPending_) {
         return;
     }
     layoutPending_ = true;
@@ -233,19 +208,10 @@ void TForm::watchScreen()
     }
 }
 
-QRect TForm::logical(const QRect& device) const
-{
-    const auto edge = [this](int value) { return static_cast<int>(std::lround(value / ratio_)); };
-    const int left = edge(device.x());
-    const int top = edge(device.y());
-    return {left, top, edge(device.x() + device.width()) - left, edge(device.y() + device.height()) - top};
-}
-
 void TForm::applyFontAndColors()
 {
-    // Qt's font engines take whole logical pixel sizes: the one nearest the height in device pixels.
     QFont font = platform::toQFont(font_);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(-font_.Height / ratio_))));
+    font.setPixelSize(layout_.fontPixelSize);
     setFont(font);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, platform::toQColor(color_, colors));

@@ -30,6 +30,14 @@ void TImage::setAutoSize(bool autoSize)
     holdSize();
 }
 
+// A picture control holds its size in device pixels, which are other logical ones at another ratio.
+void TImage::followDeviceRatio(double ratio)
+{
+    ratio_ = ratio;
+    holdSize();
+    updateOpacity();
+}
+
 void TImage::paintEvent(QPaintEvent* event)
 {
     const pictures::Picture& picture = Picture->Bitmap->picture();
@@ -94,11 +102,10 @@ void TImage::pictureChanged()
 void TImage::updateOpacity()
 {
     const TBitmap& bitmap = *Picture->Bitmap;
-    const qreal ratio = devicePixelRatioF();
     // Below a ratio of 1 Qt fills the background around an opaque control in logical pixels, unscaled
     // (see device_pixels.h), which leaves device pixels beside the control unpainted.
     setAttribute(Qt::WA_OpaquePaintEvent,
-                 ratio >= 1 && bitmap.Width() >= width() * ratio && bitmap.Height() >= height() * ratio);
+                 ratio_ >= 1 && bitmap.Width() >= width() * ratio_ && bitmap.Height() >= height() * ratio_);
 }
 
 void TImage::holdSize()
@@ -106,9 +113,8 @@ void TImage::holdSize()
     const TBitmap& bitmap = *Picture->Bitmap;
     if (autoSize_ && bitmap.Width() > 0 && bitmap.Height() > 0) {
         // Just large enough in Qt's logical pixels for the picture's device pixels.
-        const qreal ratio = devicePixelRatioF();
-        setFixedSize(static_cast<int>(std::ceil(bitmap.Width() / ratio)),
-                     static_cast<int>(std::ceil(bitmap.Height() / ratio)));
+        setFixedSize(static_cast<int>(std::ceil(bitmap.Width() / ratio_)),
+                     static_cast<int>(std::ceil(bitmap.Height() / ratio_)));
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -3,17 +3,16 @@
 // screen of that resolution alone, and loses nothing of what it showed, where the keyboard was or how
 // far it was scrolled.
 
+#include "tests/platform/main_form_layout.h"
 #include "tests/support/conversion_rule.h"
 #include "tests/support/shown_form.h"
 #include "tests/support/shown_picture.h"
 #include "tests/support/stored_pictures.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,46 +35,30 @@ void moveTo(TForm1& form, const QString& name, int resolution)
     QScreen* screen = screenNamed(name);
     ASSERT_NE(screen, nullptr) << "no screen " << name.toStdString() << ": is two_screens.json given?";
     form.move(screen->geometry().topLeft() + QPoint(40, 30));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.PixelsPerInch() == resolution; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.layout().pixelsPerInch == resolution; }))
         << "not laid out at " << resolution << " on " << name.toStdString() << ": at "
-        << form.PixelsPerInch();
+        << form.layout().pixelsPerInch;
     platform::testing::settle();
 }
 
-QRect inDevicePixels(const QRect& r, double ratio)
-{
-    return {static_cast<int>(std::lround(r.x() * ratio)), static_cast<int>(std::lround(r.y() * ratio)),
-            static_cast<int>(std::lround(r.width() * ratio)),
-            static_cast<int>(std::lround(r.height() * ratio))};
-}
-
-// As a form made on a screen of the resolution: the font by the resolution over 96, its text height
-// over 13 for every place and size, each edge at the logical pixel nearest, the pictures unscaled.
+// As a form made on a screen of the resolution: the layout for that screen alone, its widgets where the
+// layout places them, the pictures unscaled.
 void expectLaidOutAt(const TForm1& form, int resolution)
 {
     SCOPED_TRACE(testing::Message() << "at " << resolution << " pixels per inch");
     const double ratio = form.devicePixelRatioF();
     EXPECT_EQ(ratio, resolution / 96.0);
-    EXPECT_EQ(form.Font->Height, -static_cast<int>(std::lround(11.0 * resolution / 96)));
-    QFont font = form.font();
-    font.setPixelSize(-form.Font->Height);
-    const int textHeight = QFontMetrics(font).height();
-    EXPECT_EQ(form.TextHeight(), textHeight);
-    const auto edge = [&](int value) {
-        return static_cast<int>(std::lround(std::lround(value * textHeight / 13.0) / ratio) * ratio);
-    };
-    const auto rect = [&](int left, int top, int width, int height) {
-        return QRect(QPoint(edge(left), edge(top)), QPoint(edge(left + width) - 1, edge(top + height) - 1));
-    };
-    EXPECT_EQ(inDevicePixels(form.Button1->geometry(), ratio), rect(448, 544, 105, 41));
-    EXPECT_EQ(inDevicePixels(form.Image1->geometry(), ratio).topLeft(), QPoint(edge(112), edge(16)));
-    EXPECT_EQ(inDevicePixels(form.Image2->geometry(), ratio).topLeft(), QPoint(edge(507), edge(16)));
-    EXPECT_EQ(inDevicePixels(form.frameGeometry(), ratio).size(), rect(265, 314, 696, 480).size());
-    EXPECT_EQ(form.Image1->grab().toImage().size(),
-              QSize(357, 488).expandedTo(inDevicePixels(form.Image1->rect(), ratio).size()));
-    EXPECT_EQ(
-        platform::testing::differingPixels(form.Image1->grab().toImage(), pictures::testing::storedSource()),
-        0);
+    const platform::Layout& layout = form.layout();
+    EXPECT_TRUE(layout == platform::layOut(platform::testing::describedMainForm(),
+                                           {static_cast<double>(resolution), ratio},
+                                           platform::textHeightsOf(platform::toQFont(*form.Font))));
+    EXPECT_EQ(form.Button1->geometry(), layout.components[platform::testing::kButton1]);
+    EXPECT_EQ(form.Image1->pos(), layout.components[platform::testing::kImage1].topLeft());
+    EXPECT_EQ(form.Image2->pos(), layout.components[platform::testing::kImage2].topLeft());
+    EXPECT_EQ(form.frameGeometry().size(), layout.outer.size());
+    const QImage shown = form.Image1->grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(357, 488).expandedTo(form.Image1->size() * ratio));
+    EXPECT_EQ(platform::testing::differingPixels(shown, pictures::testing::storedSource()), 0);
 }
 
 TEST(FollowScreen, LaysTheFormOutAsOnAScreenOfTheResolutionAlone)
@@ -122,9 +105,10 @@ TEST(FollowScreen, KeepsWhatWasAtTheTopLeftOfTheView)
     form->horizontalScrollBar()->setValue(10);
     form->verticalScrollBar()->setValue(60);
     const QPoint shownAt = form->Image2->mapTo(form->viewport(), QPoint(0, 0));
+    const double textHeightBefore = form->layout().textHeight;
     moveTo(*form.get(), "right", 192);
     const QPoint device = form->Image2->mapTo(form->viewport(), QPoint(0, 0)) * 2;
-    const double growth = form->TextHeight() / 13.0;
+    const double growth = form->layout().textHeight / textHeightBefore;
     EXPECT_NEAR(device.x(), shownAt.x() * growth, 2.5);
     EXPECT_NEAR(device.y(), shownAt.y() * growth, 2.5);
     EXPECT_EQ(form->client()->pos(),

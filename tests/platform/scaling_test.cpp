@@ -1,74 +1,60 @@
 // The main form however the desktop states its scale (see CMakeLists.txt for the cases;
-// BLACKWHITE_TEST_RESOLUTION is the resolution Qt must arrive at): laid out in device pixels at that
-// resolution, the font by the resolution over 96, positions and sizes by the text height that font
-// gives over 13, each edge at the logical pixel nearest; the pictures one for one on device pixels, and
-// the window's stored place and outer size scaled by the same rule.
+// BLACKWHITE_TEST_RESOLUTION is the resolution Qt must arrive at): laid out for the resolution Qt
+// arrives at (layout_test.cpp holds what that layout is), its widgets where the layout places them, the
+// pictures one for one on device pixels, and the window at the layout's place and outer size.
 
 #include "platform/loader.h"
 #include "tests/cases/broken_forms.h"
+#include "tests/platform/main_form_layout.h"
 #include "tests/platform/test_forms.h"
 #include "tests/support/shown_form.h"
 #include "tests/support/shown_picture.h"
 #include "tests/support/stored_pictures.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <cmath>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-// Each edge of `logical`, in Qt's logical pixels of `ratio` device pixels, within `tolerance` device
-// pixels of `device`'s.
-void expectEdgesNear(const QRect& logical, const QRect& device, double ratio, double tolerance)
+using namespace platform::testing;
+
+// Each edge of `shown` within `tolerance` logical pixels of `wanted`'s.
+void expectEdgesNear(const QRect& shown, const QRect& wanted, int tolerance)
 {
-    const QRectF shown(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
-                       logical.height() * ratio);
-    SCOPED_TRACE(testing::Message() << "logical " << logical.x() << "," << logical.y() << " "
-                                    << logical.width() << "x" << logical.height() << " at ratio " << ratio);
-    EXPECT_NEAR(shown.left(), device.x(), tolerance);
-    EXPECT_NEAR(shown.top(), device.y(), tolerance);
-    EXPECT_NEAR(shown.left() + shown.width(), device.x() + device.width(), tolerance);
-    EXPECT_NEAR(shown.top() + shown.height(), device.y() + device.height(), tolerance);
+    SCOPED_TRACE(testing::Message() << "shown " << shown.x() << "," << shown.y() << " " << shown.width()
+                                    << "x" << shown.height());
+    EXPECT_NEAR(shown.left(), wanted.left(), tolerance);
+    EXPECT_NEAR(shown.top(), wanted.top(), tolerance);
+    EXPECT_NEAR(shown.left() + shown.width(), wanted.left() + wanted.width(), tolerance);
+    EXPECT_NEAR(shown.top() + shown.height(), wanted.top() + wanted.height(), tolerance);
 }
 
 TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
 {
     const int resolution = qEnvironmentVariableIntValue("BLACKWHITE_TEST_RESOLUTION");
     ASSERT_GE(resolution, 96) << "BLACKWHITE_TEST_RESOLUTION must name a resolution of 96 or more";
-    platform::testing::ShownForm form;
+    ShownForm form;
     ASSERT_NE(form.get(), nullptr);
     const double ratio = form->devicePixelRatioF();
     EXPECT_DOUBLE_EQ(form->logicalDpiY() * ratio, resolution);
-    EXPECT_EQ(form->PixelsPerInch(), resolution);
+    const platform::Layout& layout = form->layout();
+    EXPECT_EQ(layout.pixelsPerInch, resolution);
+    EXPECT_TRUE(layout == platform::layOut(describedMainForm(), {form->logicalDpiY() * ratio, ratio},
+                                           platform::textHeightsOf(platform::toQFont(*form->Font))));
+    // The description's own values stay as it gave them.
+    EXPECT_EQ(form->PixelsPerInch(), 96);
+    EXPECT_EQ(form->Font->Height, -11);
+    EXPECT_EQ(form->TextHeight(), 13);
 
-    // -11 at 96 pixels per inch, rounded away from zero, drawn at the whole logical pixel size nearest
-    // that height in device pixels.
-    const int fontHeight = -static_cast<int>(std::lround(11.0 * resolution / 96));
-    EXPECT_EQ(form->Font->Height, fontHeight);
-    EXPECT_NEAR(QFontInfo(form->Button1->font()).pixelSize() * ratio, -fontHeight, ratio / 2);
-    QFont inDevicePixels = form->Button1->font();
-    inDevicePixels.setPixelSize(-fontHeight);
-    const int textHeight = QFontMetrics(inDevicePixels).height();
-    if (resolution != 96) {
-        ASSERT_NE(textHeight, 13);
-    }
-    EXPECT_EQ(form->TextHeight(), textHeight);
-    const auto scaled = [textHeight](int value) {
-        return static_cast<int>(std::lround(value * textHeight / 13.0));
-    };
-
-    // Qt's widgets stand on whole logical pixels: each edge within half of one of where it belongs.
-    const double nearest = ratio / 2;
-    expectEdgesNear(form->Button1->geometry(), QRect(scaled(448), scaled(544), scaled(105), scaled(41)),
-                    ratio, nearest);
+    EXPECT_EQ(QFontInfo(form->Button1->font()).pixelSize(), layout.fontPixelSize);
+    EXPECT_EQ(form->Button1->geometry(), layout.components[kButton1]);
     const pictures::Picture& source = pictures::testing::storedSource();
-    for (const auto& [image, left] : {std::pair{form->Image1, 112}, {form->Image2, 507}}) {
+    for (const auto& [image, index] : {std::pair{form->Image1, kImage1}, {form->Image2, kImage2}}) {
         SCOPED_TRACE(image->objectName().toStdString());
-        EXPECT_NEAR(image->x() * ratio, scaled(left), nearest);
-        EXPECT_NEAR(image->y() * ratio, scaled(16), nearest);
+        EXPECT_EQ(image->pos(), layout.components[index].topLeft());
         // Just large enough for the picture's device pixels.
         EXPECT_GE(image->width() * ratio, 357);
         EXPECT_LT(image->width() * ratio, 357 + ratio);
@@ -81,38 +67,42 @@ TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
 
     // The scroll range is the components' extent, which the pictures' rounding up may widen.
     const QSize range = form->client()->minimumSize();
-    EXPECT_NEAR(range.width() * ratio, scaled(507) + 357, nearest + ratio);
-    EXPECT_NEAR(range.height() * ratio, std::max(scaled(16) + 488, scaled(544) + scaled(41)),
-                nearest + ratio);
+    const QRect& button = layout.components[kButton1];
+    EXPECT_NEAR(range.width() * ratio, layout.components[kImage2].x() * ratio + 357, ratio);
+    EXPECT_NEAR(
+        range.height() * ratio,
+        std::max(layout.components[kImage1].y() * ratio + 488, (button.y() + button.height()) * ratio),
+        ratio);
 
     // A window manager's frame Qt rounds to logical pixels too, so the outer edges may be one more off.
     // Wayland lets no window place itself: there only the outer size counts.
-    const bool framed = form->frameGeometry() != form->geometry();
-    const QRect outer(scaled(265), scaled(314), scaled(696), scaled(480));
+    const int tolerance = form->frameGeometry() != form->geometry() ? 1 : 0;
     if (QGuiApplication::platformName() != u"wayland") {
-        expectEdgesNear(form->frameGeometry(), outer, ratio, framed ? nearest + ratio : nearest);
+        expectEdgesNear(form->frameGeometry(), layout.outer, tolerance);
     } else {
-        expectEdgesNear(QRect(QPoint(), form->frameGeometry().size()), QRect(QPoint(), outer.size()), ratio,
-                        framed ? nearest + ratio : nearest);
+        expectEdgesNear(QRect(QPoint(), form->frameGeometry().size()), QRect(QPoint(), layout.outer.size()),
+                        tolerance);
     }
 }
 
-// A description that names neither the font's height nor the text height it was laid out at scales
-// by the defaults of both, which belong together: as one that names the usual pair.
-TEST(Scaling, TakesTheDefaultFontAndTextHeightAsAPair)
+// The font's own text height at the description's resolution is what scales, not the TextHeight a
+// description states (that of the font it was made with), and a description that names no font height
+// has the default's.
+TEST(Scaling, ScalesByTheFontsOwnTextHeightNotTheDescriptions)
 {
     const auto buttonOf = [](const std::string& form) {
         TTestForm loaded;
         const std::string button = "    Left = 448\n    Top = 544\n    Width = 105\n    Height = 41\n";
         platform::loadFormDescription(loaded, platform::testing::describe(form, "", button), *Application);
-        return std::pair{loaded.Button1->geometry(), loaded.TextHeight()};
+        return std::pair{loaded.Button1->geometry(), loaded.layout().textHeight};
     };
     EXPECT_EQ(buttonOf(""), buttonOf("  Font.Height = -11\n  TextHeight = 13\n"));
+    EXPECT_EQ(buttonOf("  TextHeight = 13\n"), buttonOf("  TextHeight = 16\n"));
 }
 
 // A screen said to have fewer than 24 or more than 1,920 pixels per inch is laid out at the nearer of
-// the two, BLACKWHITE_TEST_RESOLUTION, as a screen of that resolution. The form is left unshown: at
-// 1,920 pixels per inch it is some 14,000 device pixels wide.
+// the two, BLACKWHITE_TEST_RESOLUTION, with a warning (the case checks its words). The form is left
+// unshown: at 1,920 pixels per inch it is some 14,000 device pixels wide.
 TEST(Scaling, LaysTheFormOutAtTheNearestResolutionAScreenCanHave)
 {
     const int resolution = qEnvironmentVariableIntValue("BLACKWHITE_TEST_RESOLUTION");
@@ -124,19 +114,12 @@ TEST(Scaling, LaysTheFormOutAtTheNearestResolutionAScreenCanHave)
     const std::string button = "    Left = 448\n    Top = 544\n    Width = 105\n    Height = 41\n";
     platform::loadFormDescription(
         form, platform::testing::describe("  Width = 696\n  Height = 480\n", "", button), *Application);
-    EXPECT_EQ(form.PixelsPerInch(), resolution);
-    const int fontHeight = -static_cast<int>(std::lround(11.0 * resolution / 96));
-    EXPECT_EQ(form.Font->Height, fontHeight);
-    QFont font = form.font();
-    font.setPixelSize(-fontHeight);
-    const int textHeight = QFontMetrics(font).height();
-    EXPECT_EQ(form.TextHeight(), textHeight);
-    const auto scaled = [&](int value) { return static_cast<int>(std::lround(value * textHeight / 13.0)); };
-    const double ratio = form.devicePixelRatioF();
-    expectEdgesNear(form.Button1->geometry(), QRect(scaled(448), scaled(544), scaled(105), scaled(41)), ratio,
-                    ratio / 2);
-    EXPECT_NEAR(form.outerWidth() * ratio, scaled(696), ratio / 2);
-    EXPECT_NEAR(form.outerHeight() * ratio, scaled(480), ratio / 2);
+    const platform::Layout& layout = form.layout();
+    EXPECT_EQ(layout.pixelsPerInch, resolution);
+    EXPECT_FALSE(layout.warning.isEmpty());
+    EXPECT_EQ(QFontInfo(form.font()).pixelSize(), layout.fontPixelSize);
+    EXPECT_EQ(form.Button1->geometry(), layout.components.back());
+    EXPECT_EQ(QSize(form.outerWidth(), form.outerHeight()), layout.outer.size());
 }
 
 } // namespace

@@ -3,13 +3,12 @@
 #include "platform/bounded.h"
 #include "platform/colors.h"
 #include "platform/font.h"
+#include "platform/layout.h"
 
 #include <QList>
 #include <QPointer>
-#include <QRect>
 #include <QScrollArea>
 #include <QSize>
-#include <utility>
 #include <vector>
 
 // A form: an ordinary top-level window whose components sit on a client area that scrolls by itself.
@@ -48,6 +47,9 @@ public:
     TFont* const Font{&font_};
     int PixelsPerInch() const noexcept { return pixelsPerInch_; }
     int TextHeight() const noexcept { return textHeight_; }
+    // The layout for the screen the form is on, once the description has been read. The description's
+    // own values (Font, PixelsPerInch, TextHeight) stay as it gave them.
+    const platform::Layout& layout() const noexcept { return layout_; }
 
     // Called once the description has been read: keeps what it gave, lays the form out for its screen,
     // orders its controls for the keyboard.
@@ -61,21 +63,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // What the description gave, which every layout starts from.
-    struct Described
-    {
-        int fontHeight;
-        int pixelsPerInch;
-        int textHeight;
-        QRect outer; // its place counts only where the description moved the form
-        std::vector<std::pair<QPointer<QWidget>, QRect>> components;
-    };
-
     void setOuterSize(QSize size);
     void layOut();
+    void apply(platform::Layout layout);
+    void placeComponents();
+    void scrollOnceLaidOut(QPoint position);
     void followScreen();
     void watchScreen();
-    QRect logical(const QRect& device) const;
     void applyFontAndColors();
     std::vector<QWidget*> tabStops() const;
     void updateScrollRange();
@@ -89,10 +83,10 @@ private:
     TColor color_ = clBtnFace;
     TFont font_;
     int pixelsPerInch_ = 96;
-    int textHeight_ = 13; // that of the default font
-    Described described_{};
-    double resolution_ = 0; // that of the screen the layout is for
-    double ratio_ = 1;      // device pixels to Qt's logical pixel
+    int textHeight_ = 13; // that of the default font; the layout measures the font itself
+    platform::DescribedLayout described_{};
+    std::vector<QPointer<QWidget>> laidOut_; // the components described_ places, in its order
+    platform::Layout layout_;
     QMetaObject::Connection screenWatch_[2];
     QSize asked_;      // the last client size asked for
     QSize framedSize_; // the client size the window manager framed the window at

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device_ratio_follower.h"
 #include "platform/graphics.h"
 
 #include <QWidget>
@@ -7,7 +8,7 @@
 // A picture control: draws its picture unscaled from its top-left corner, one pixel of it on each
 // device pixel, opaque, and repaints when the picture changes. With AutoSize it is held at its
 // picture's size.
-class TImage : public QWidget
+class TImage : public QWidget, public platform::DeviceRatioFollower
 {
     Q_OBJECT
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
@@ -21,6 +22,8 @@ public:
     bool AutoSize() const noexcept { return autoSize_; }
     void setAutoSize(bool autoSize);
 
+    void followDeviceRatio(double ratio) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -32,4 +35,5 @@ private:
 
     TPicture picture_;
     bool autoSize_ = false;
+    double ratio_ = 1; // the ratio its form laid it out at
 };
