@@ -87,7 +87,8 @@ bool TForm::event(QEvent* event)
     case QEvent::ScreenChangeInternal:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     // The window's ratio changed, with its screen or with the scale of the one it is on (a Wayland
-    // output's). Qt 6.8 gives the window its new ratio only after the screen's signals (watchScreen).
+    // output's). Qt 6.8 may change it after the screen's signals (watchScreen) have found the form laid
+    // out for the ratio it still had.
     case QEvent::DevicePixelRatioChange:
 #endif
         followScreen();
@@ -228,7 +229,8 @@ void TForm::followScreen()
 }
 
 // A screen's scale may change while the window is on it (a Wayland output's): Qt then gives the screen
-// a new geometry in logical pixels and states its resolution again, but tells the window nothing.
+// a new geometry in logical pixels and states its resolution again, but Qt 6.4 tells the window
+// nothing. (Qt 6.8 tells it of its new ratio, see event(), which is enough for an output's scale.)
 void TForm::watchScreen()
 {
     for (const QMetaObject::Connection& watch : screenWatch_) {
