@@ -1,9 +1,9 @@
 #pragma once
 
 // Where a control's painting lands on the device. Qt's painter maps a widget's logical pixels to the
-// device's, but scales by the device pixel ratio only where it is above 1: below, it draws them
-// unscaled from the widget's logical place, while the widget covers (and Qt clips it to) that place
-// times the ratio.
+// device's, but Qt 6.4's scales by the device pixel ratio only where it is above 1: below, it draws
+// them unscaled from the widget's logical place, while the widget covers (and Qt clips it to) that
+// place times the ratio. Qt 6.8's scales below 1 too, and drawWhereCovered then changes nothing.
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -17,6 +17,8 @@ namespace platform {
 // the widget's own ratio: Qt 6.4's Wayland backing store paints into any free buffer of the pixel size
 // it needs, one made for the output's old scale too, and the compositor then shows that buffer at the
 // old scale. Painted at the buffer's ratio, the layout still lands where the widget's ratio places it.
+// Qt 6.8 paints a buffer of the old scale only now and then, right after the scale changed, and shows
+// it at the new one, which no ratio draws right: the buffer's ratio can go with Qt 6.4.
 struct PaintedPlace
 {
     QPoint logical;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -69,8 +70,15 @@ bool TForm::event(QEvent* event)
     case QEvent::Resize:
         fitOuterSizeToFrame();
         break;
-    // Qt's news that the window is on another screen now.
+    // The window is on another screen now. Qt tells a widget so by this internal event alone (the window's
+    // screenChanged signal is the public news), in 6.4 as in 6.8.
     case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // The window's ratio changed, with its screen or with the scale of the one it is on (a Wayland
+    // output's). Qt 6.8 may change it after the screen's signals (watchScreen) have found the form laid
+    // out for the ratio it still had.
+    case QEvent::DevicePixelRatioChange:
+#endif
         followScreen();
         break;
     default:
@@ -196,7 +204,8 @@ void TForm::followScreen()
 }
 
 // A screen's scale may change while the window is on it (a Wayland output's): Qt then gives the screen
-// a new geometry in logical pixels and states its resolution again, but tells the window nothing.
+// a new geometry in logical pixels and states its resolution again, but Qt 6.4 tells the window
+// nothing. (Qt 6.8 tells it of its new ratio, see event(), which is enough for an output's scale.)
 void TForm::watchScreen()
 {
     for (const QMetaObject::Connection& watch : screenWatch_) {
@@ -245,11 +254,22 @@ void TForm::updateScrollRange()
     client_->setMinimumSize(range);
 }
 
-// Asks for the outer size less the frame as far as Qt knows it: none until the window manager has put
-// it around the window. The client area keeps at least a pixel each way, or the window is never mapped.
+// The frame's width and height together, as far as Qt knows it: none until the window manager has put
+// it around the window. Asked of the window itself: on a screen of another factor the frame is other
+// logical pixels, and the widget's own record of it (its frame geometry) follows only once the window
+// system next reports a move or a resize, which Qt's offscreen platform does not do after a screen change.
+QSize TForm::frameExtent() const
+{
+    const QWindow* window = windowHandle();
+    const QMargins frame = window != nullptr ? window->frameMargins() : QMargins();
+    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+}
+
+// Asks for the outer size less the frame. The client area keeps at least a pixel each way, or the
+// window is never mapped.
 void TForm::requestOuterSize()
 {
-    asked_ = (outerSize_ - (frameGeometry().size() - size())).expandedTo({1, 1});
+    asked_ = (outerSize_ - frameExtent()).expandedTo({1, 1});
     resize(asked_);
 }
 
@@ -262,7 +282,7 @@ void TForm::fitOuterSizeToFrame()
         return;
     }
     sizeImposed_ = !nearly(size(), asked_) || windowState() != Qt::WindowNoState;
-    const bool framed = frameGeometry().size() != size();
+    const bool framed = !frameExtent().isNull();
     outerSizeFitted_ = sizeImposed_ || framed;
     if (sizeImposed_ || !framed) {
         return;

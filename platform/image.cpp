@@ -13,9 +13,9 @@
 #include <vector>
 
 // The pixels' bytes in memory are then red, green, blue, 0: QImage::Format_RGBX8888 but for its fourth
-// byte, which must be 255. Qt copies that byte as it is into a surface with an alpha channel (a Wayland
-// window's buffer), where 0 would make the picture transparent, so each band is painted from a copy
-// with the byte set.
+// byte, which must be 255. Qt copies that byte as it is into a surface with an alpha channel (a grab of
+// the window at a ratio other than 1, in Qt 6.8 still, and Qt 6.4's Wayland window buffer), where 0
+// would make the picture transparent, so each band is painted from a copy with the byte set.
 static_assert(std::endian::native == std::endian::little);
 constexpr pictures::Color kOpaque = 0xFF000000;
 
@@ -102,8 +102,9 @@ void TImage::pictureChanged()
 void TImage::updateOpacity()
 {
     const TBitmap& bitmap = *Picture->Bitmap;
-    // Below a ratio of 1 Qt fills the background around an opaque control in logical pixels, unscaled
-    // (see device_pixels.h), which leaves device pixels beside the control unpainted.
+    // Below a ratio of 1 Qt 6.4 fills the background around an opaque control in logical pixels,
+    // unscaled (see device_pixels.h), which leaves device pixels beside the control unpainted. Qt 6.8
+    // fills it in device pixels: the ratio's condition can go with Qt 6.4.
     setAttribute(Qt::WA_OpaquePaintEvent,
                  ratio_ >= 1 && bitmap.Width() >= width() * ratio_ && bitmap.Height() >= height() * ratio_);
 }

@@ -1,7 +1,7 @@
 // The main form on two screens side by side, the right one of two device pixels to Qt's logical one
-// (two_screens.json, Qt's offscreen platform): moved across and back, it is laid out each time as on a
-// screen of that resolution alone, and loses nothing of what it showed, where the keyboard was or how
-// far it was scrolled.
+// (two_screens.json on Qt's offscreen platform, the right screen's factor of 2 given to Qt by name: see
+// CMakeLists.txt): moved across and back, it is laid out each time as on a screen of that resolution
+// alone, and loses nothing of what it showed, where the keyboard was or how far it was scrolled.
 
 #include "tests/platform/main_form_layout.h"
 #include "tests/support/conversion_rule.h"

@@ -73,6 +73,7 @@ private:
     void applyFontAndColors();
     std::vector<QWidget*> tabStops() const;
     void updateScrollRange();
+    QSize frameExtent() const;
     void fitOuterSizeToFrame();
     void requestOuterSize();
     void keepFocusInView();
