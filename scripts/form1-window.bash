@@ -14,7 +14,8 @@
 #   capture_laid_out SHOT.png WIDTH HEIGHT [UNLIKE.png]
 #                                          once the framed window's sizes hold still, saves it as laid out
 #                                          and, enlarged to WIDTH x HEIGHT, as SHOT-enlarged.png
-#   close_form1 [SECONDS]                  Alt+F4, then the program's exit status
+#   close_form1 [SECONDS]                  Alt+F4, then the program's exit status, or 124 saying whether
+#                                          the key was lost, the window stayed or the program hangs
 #   form1_geometry                         prints the client area's left, top, width and height
 #   form1_frame_extents                    prints the frame's left, right, top and bottom extents
 #   form1_icon_is ICON_CHECK ICON.png      whether the window's icon is ICON.png, pixel for pixel
@@ -190,13 +191,52 @@ process_ended() {
     ! kill -0 "$1" 2>/dev/null
 }
 
+# Whether the window is still mapped and on the screen; a closed or destroyed one is not.
+form1_shown() {
+    [[ $(xwininfo -id "$form1_window" 2>/dev/null) =~ Map\ State:\ IsViewable ]]
+}
+
+form1_closed_or_ended() {
+    ! form1_shown || process_ended "$form1_pid"
+}
+
+# The window outlived Alt+F4. The window manager's own request to close it, the one Alt+F4 has it send,
+# tells a key lost on its way to the window manager from a program that does not close when asked.
+explain_window_stayed() {
+    local stayed="the window is still mapped $1 s after Alt+F4"
+    wmctrl -i -c "$form1_window"
+    if wait_until 10 "the window to close at the window manager's request" form1_closed_or_ended; then
+        echo "error: $stayed, yet closed when the window manager asked it to: the key was lost on its" \
+            "way, a fault of the test's display, not of the program" >&2
+    else
+        echo "error: $stayed and stayed when the window manager asked it to close: the program does not" \
+            "close when asked" >&2
+    fi
+}
+
+# After Alt+F4, waits up to SECONDS for the window to close, then as long again for the program to end,
+# and says whose fault it is when either does not happen.
+form1_ends() {
+    local seconds=$1
+    if ! wait_until "$seconds" "the window to close after Alt+F4" form1_closed_or_ended; then
+        explain_window_stayed "$seconds"
+        return 1
+    fi
+    wait_until "$seconds" "the program to end after its window closed" process_ended "$form1_pid" || {
+        echo "error: the program hangs on its way out: its window closed after Alt+F4, but it is still" \
+            "running $seconds s later" >&2
+        return 1
+    }
+}
+
 # Closes the active window with Alt+F4, as a user would, and waits up to SECONDS (60 unless given) for
-# the program to end: built with the sanitizers, it looks for leaks as it ends, which on a loaded machine
-# has taken more than 10. Returns its exit status, or 124 (after killing it) if it did not end.
+# the window to close and as long again for the program to end: built with the sanitizers, it looks for
+# leaks as it ends, which on a loaded machine has taken more than 10. Returns its exit status, or 124
+# (after killing it) if it did not end.
 close_form1() {
-    local seconds=${1:-60} pid=$form1_pid status=0
+    local pid=$form1_pid status=0
     xdotool key alt+F4
-    if ! wait_until "$seconds" "the program to end after Alt+F4" process_ended "$pid"; then
+    if ! form1_ends "${1:-60}"; then
         kill "$pid"
         wait "$pid" || true
         form1_pid=
