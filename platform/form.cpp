@@ -127,7 +127,9 @@ void TForm::layOut()
 {
     layoutPending_ = false;
     const double ratio = devicePixelRatioF();
-    const platform::ScreenFacts screen{logicalDpiY() * ratio, ratio};
+    const QScreen* shownOn = this->screen();
+    const platform::ScreenFacts screen{logicalDpiY() * ratio, ratio,
+                                       shownOn != nullptr ? shownOn->availableGeometry() : QRect()};
     if (screen != layout_.screen) {
         apply(platform::layOut(described_, screen, platform::textHeightsOf(platform::toQFont(font_))));
     }

@@ -17,8 +17,9 @@
 // Forms are filled from their descriptions (see the loader), whose places and sizes are pixels at the
 // description's PixelsPerInch. Left and Top, which every control has, place the window's frame; Width
 // and Height are its outer size, frame and caption bar included; a side the description does not name
-// keeps that of a window Qt has just made. The form is laid out for the screen it is on, and again
-// whenever it comes onto a screen of another resolution.
+// keeps that of a window Qt has just made. A window larger than its screen's available area, or partly
+// off it, is sized and placed within it, and its client area scrolls. The form is laid out for the screen it
+// is on, and again whenever it comes onto a screen of another resolution.
 class TForm : public QScrollArea
 {
     Q_OBJECT
