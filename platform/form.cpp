@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -146,6 +147,7 @@ void TForm::apply(platform::Layout layout)
     placeComponents();
     applyFontAndColors();
     updateScrollRange();
+    limitToDevicePixels();
     outerSize_ = layout_.outer.size();
     if (!isVisible()) {
         // Only what the description gave: a window not moved is placed by the window manager.
@@ -165,6 +167,17 @@ void TForm::apply(platform::Layout layout)
     const double growth = layout_.textHeight / layout_.screen.ratio / textHeightBefore;
     scrollOnceLaidOut(QPoint(static_cast<int>(std::lround(scrolled.x() * growth)),
                              static_cast<int>(std::lround(scrolled.y() * growth))));
+}
+
+// Qt tells the window system the largest size in device pixels, its own "no limit" times the ratio:
+// past a ratio of 128 that overflows, and a window limited to 0 x 0 is never mapped. There the limit
+// is Qt's in device pixels instead; a window of any other ratio keeps Qt's.
+void TForm::limitToDevicePixels()
+{
+    const double ratio = layout_.screen.ratio;
+    const bool overflows = QWIDGETSIZE_MAX * ratio > std::numeric_limits<int>::max();
+    const int largest = overflows ? static_cast<int>(QWIDGETSIZE_MAX / ratio) : QWIDGETSIZE_MAX;
+    setMaximumSize(largest, largest);
 }
 
 void TForm::placeComponents()

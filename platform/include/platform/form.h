@@ -67,6 +67,7 @@ private:
     void setOuterSize(QSize size);
     void layOut();
     void apply(platform::Layout layout);
+    void limitToDevicePixels();
     void placeComponents();
     void scrollOnceLaidOut(QPoint position);
     void followScreen();
