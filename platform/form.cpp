@@ -141,7 +141,7 @@ void TForm::apply(platform::Layout layout)
     if (!layout.warning.isEmpty()) {
         std::fprintf(stderr, "warning: %s\n", qUtf8Printable(layout.warning));
     }
-    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPoint scrolled = scrolledBeforeChange_;
     const double textHeightBefore = layout_.textHeight / layout_.screen.ratio; // in logical pixels
     layout_ = std::move(layout);
     placeComponents();
@@ -215,6 +215,9 @@ void TForm::followScreen()
         return;
     }
     layoutPending_ = true;
+    // Qt gives the window its size in the new screen's logical pixels before the form is laid out again:
+    // larger on a screen of a lower scale, where the old range shrinks and the position with it.
+    scrolledBeforeChange_ = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
     QMetaObject::invokeMethod(this, &TForm::layOut, Qt::QueuedConnection);
 }
 

@@ -91,8 +91,9 @@ private:
     std::vector<QPointer<QWidget>> laidOut_; // the components described_ places, in its order
     platform::Layout layout_;
     QMetaObject::Connection screenWatch_[2];
-    QSize asked_;      // the last client size asked for
-    QSize framedSize_; // the client size the window manager framed the window at
+    QSize asked_;                 // the last client size asked for
+    QPoint scrolledBeforeChange_; // the view's scroll position as Qt told of the screen change
+    QSize framedSize_;            // the client size the window manager framed the window at
     bool layoutPending_ = false;
     bool outerSizeFitted_ = false;
     bool sizeImposed_ = false; // the window manager chose the window's size
