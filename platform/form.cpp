@@ -80,7 +80,11 @@ bool TForm::event(QEvent* event)
     // out for the ratio it still had.
     case QEvent::DevicePixelRatioChange:
 #endif
-        followScreen();
+        if (movedByOwnResize()) {
+            keepScreen();
+        } else {
+            followScreen();
+        }
         break;
     default:
         break;
@@ -163,6 +167,7 @@ void TForm::apply(platform::Layout layout)
     keepFocusInView_ = false;
     if (!sizeImposed_ && windowState() == Qt::WindowNoState) {
         requestOuterSize();
+        resizedOn_ = {screen(), pos()};
     }
     const double growth = layout_.textHeight / layout_.screen.ratio / textHeightBefore;
     scrollOnceLaidOut(QPoint(static_cast<int>(std::lround(scrolled.x() * growth)),
@@ -178,6 +183,25 @@ void TForm::limitToDevicePixels()
     const bool overflows = QWIDGETSIZE_MAX * ratio > std::numeric_limits<int>::max();
     const int largest = overflows ? static_cast<int>(QWIDGETSIZE_MAX / ratio) : QWIDGETSIZE_MAX;
     setMaximumSize(largest, largest);
+}
+
+// Qt puts a window on the screen that holds its centre, after every resize too: one resized for the
+// layout of a screen it straddles may have its centre on the other screen then, whose layout would
+// move it back again, for ever. A screen change that comes of the form's own resize alone, at the place
+// it was resized at, is not one: the window stays on the screen it was laid out for.
+bool TForm::movedByOwnResize() const
+{
+    return resizedOn_.screen != nullptr && screen() != resizedOn_.screen && pos() == resizedOn_.place &&
+           nearly(size(), asked_);
+}
+
+// At once, while Qt is still telling of the change: it then gives the window its size in the logical
+// pixels of the screen it is back on.
+void TForm::keepScreen()
+{
+    if (QWindow* window = windowHandle()) {
+        window->setScreen(resizedOn_.screen);
+    }
 }
 
 void TForm::placeComponents()

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSize>
 #include <vector>
@@ -69,6 +70,8 @@ private:
     void apply(platform::Layout layout);
     void limitToDevicePixels();
     void placeComponents();
+    bool movedByOwnResize() const;
+    void keepScreen();
     void scrollOnceLaidOut(QPoint position);
     void followScreen();
     void watchScreen();
@@ -94,6 +97,13 @@ private:
     QSize asked_;                 // the last client size asked for
     QPoint scrolledBeforeChange_; // the view's scroll position as Qt told of the screen change
     QSize framedSize_;            // the client size the window manager framed the window at
+    // The screen and place the window was last resized on for a new layout: a screen change that comes
+    // of that resize alone is not one to follow.
+    struct
+    {
+        QPointer<QScreen> screen;
+        QPoint place;
+    } resizedOn_;
     bool layoutPending_ = false;
     bool outerSizeFitted_ = false;
     bool sizeImposed_ = false; // the window manager chose the window's size
