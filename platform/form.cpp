@@ -2,6 +2,7 @@
 
 #include "platform/control_properties.h"
 #include "platform/device_ratio_follower.h"
+#include "platform/scroll_bar.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -32,6 +33,8 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget), outer
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(client_);
+    setHorizontalScrollBar(new platform::ScrollBar(Qt::Horizontal));
+    setVerticalScrollBar(new platform::ScrollBar(Qt::Vertical));
 }
 
 QList<QWidget*> TForm::components() const
