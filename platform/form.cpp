@@ -2,6 +2,7 @@
 
 #include "platform/control_properties.h"
 #include "platform/device_ratio_follower.h"
+#include "platform/scroll_bar.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -31,6 +33,8 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget), outer
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(client_);
+    setHorizontalScrollBar(new platform::ScrollBar(Qt::Horizontal));
+    setVerticalScrollBar(new platform::ScrollBar(Qt::Vertical));
 }
 
 QList<QWidget*> TForm::components() const
@@ -79,7 +83,11 @@ bool TForm::event(QEvent* event)
     // out for the ratio it still had.
     case QEvent::DevicePixelRatioChange:
 #endif
-        followScreen();
+        if (movedByOwnResize()) {
+            keepScreen();
+        } else {
+            followScreen();
+        }
         break;
     default:
         break;
@@ -127,7 +135,9 @@ void TForm::layOut()
 {
     layoutPending_ = false;
     const double ratio = devicePixelRatioF();
-    const platform::ScreenFacts screen{logicalDpiY() * ratio, ratio};
+    const QScreen* shownOn = this->screen();
+    const platform::ScreenFacts screen{logicalDpiY() * ratio, ratio,
+                                       shownOn != nullptr ? shownOn->availableGeometry() : QRect()};
     if (screen != layout_.screen) {
         apply(platform::layOut(described_, screen, platform::textHeightsOf(platform::toQFont(font_))));
     }
@@ -138,12 +148,13 @@ void TForm::apply(platform::Layout layout)
     if (!layout.warning.isEmpty()) {
         std::fprintf(stderr, "warning: %s\n", qUtf8Printable(layout.warning));
     }
-    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPoint scrolled = scrolledBeforeChange_;
     const double textHeightBefore = layout_.textHeight / layout_.screen.ratio; // in logical pixels
     layout_ = std::move(layout);
     placeComponents();
     applyFontAndColors();
     updateScrollRange();
+    limitToDevicePixels();
     outerSize_ = layout_.outer.size();
     if (!isVisible()) {
         // Only what the description gave: a window not moved is placed by the window manager.
@@ -159,10 +170,41 @@ void TForm::apply(platform::Layout layout)
     keepFocusInView_ = false;
     if (!sizeImposed_ && windowState() == Qt::WindowNoState) {
         requestOuterSize();
+        resizedOn_ = {screen(), pos()};
     }
     const double growth = layout_.textHeight / layout_.screen.ratio / textHeightBefore;
     scrollOnceLaidOut(QPoint(static_cast<int>(std::lround(scrolled.x() * growth)),
                              static_cast<int>(std::lround(scrolled.y() * growth))));
+}
+
+// Qt tells the window system the largest size in device pixels, its own "no limit" times the ratio:
+// past a ratio of 128 that overflows, and a window limited to 0 x 0 is never mapped. There the limit
+// is Qt's in device pixels instead; a window of any other ratio keeps Qt's.
+void TForm::limitToDevicePixels()
+{
+    const double ratio = layout_.screen.ratio;
+    const bool overflows = QWIDGETSIZE_MAX * ratio > std::numeric_limits<int>::max();
+    const int largest = overflows ? static_cast<int>(QWIDGETSIZE_MAX / ratio) : QWIDGETSIZE_MAX;
+    setMaximumSize(largest, largest);
+}
+
+// Qt puts a window on the screen that holds its centre, after every resize too: one resized for the
+// layout of a screen it straddles may have its centre on the other screen then, whose layout would
+// move it back again, for ever. A screen change that comes of the form's own resize alone, at the place
+// it was resized at, is not one: the window stays on the screen it was laid out for.
+bool TForm::movedByOwnResize() const
+{
+    return resizedOn_.screen != nullptr && screen() != resizedOn_.screen && pos() == resizedOn_.place &&
+           nearly(size(), asked_);
+}
+
+// At once, while Qt is still telling of the change: it then gives the window its size in the logical
+// pixels of the screen it is back on.
+void TForm::keepScreen()
+{
+    if (QWindow* window = windowHandle()) {
+        window->setScreen(resizedOn_.screen);
+    }
 }
 
 void TForm::placeComponents()
@@ -200,6 +242,9 @@ void TForm::followScreen()
         return;
     }
     layoutPending_ = true;
+    // Qt gives the window its size in the new screen's logical pixels before the form is laid out again:
+    // larger on a screen of a lower scale, where the old range shrinks and the position with it.
+    scrolledBeforeChange_ = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
     QMetaObject::invokeMethod(this, &TForm::layOut, Qt::QueuedConnection);
 }
 

@@ -21,6 +21,18 @@ int nearest(double value)
     return static_cast<int>(std::lround(value));
 }
 
+// No larger than the area and moved onto it, where the screen states one.
+QRect within(QRect outer, const QRect& area)
+{
+    if (area.isEmpty()) {
+        return outer;
+    }
+    outer.setSize(outer.size().boundedTo(area.size()));
+    outer.moveTo(std::clamp(outer.x(), area.x(), area.x() + area.width() - outer.width()),
+                 std::clamp(outer.y(), area.y(), area.y() + area.height() - outer.height()));
+    return outer;
+}
+
 } // namespace
 
 TextHeights textHeightsOf(const QFont& font)
@@ -64,7 +76,7 @@ Layout layOut(const DescribedLayout& described, const ScreenFacts& screen, const
         return QRect(left, top, edge(inDevicePixels.x() + inDevicePixels.width()) - left,
                      edge(inDevicePixels.y() + inDevicePixels.height()) - top);
     };
-    layout.outer = scaled(described.outer);
+    layout.outer = within(scaled(described.outer), screen.available);
     layout.components.reserve(described.components.size());
     for (const QRect& component : described.components) {
         layout.components.push_back(scaled(component));

@@ -1,7 +1,8 @@
 // The main form's pictures in its window at the device pixel ratio Qt arrives at (BLACKWHITE_TEST_RATIO;
 // see CMakeLists.txt for the cases), fractional and below 1 included: each picture pixel for pixel on
 // whole device pixels from its control's first one, the control's other pixels and those around it the
-// form's own colour, Button1 drawn where it stands, and a press by Space shown exactly too. On X11 the
+// form's own colour, Button1 and the scroll bars drawn where they stand, and a press by Space shown
+// exactly too. On X11 the
 // window is read back from the display, elsewhere as Qt paints it.
 
 #include "tests/support/conversion_rule.h"
@@ -13,7 +14,9 @@
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -190,6 +193,27 @@ TEST(ExactPictures, EachPictureIsShownPixelForPixelAndAPressBySpaceToo)
     QTest::keyClick(form->Button1, Qt::Key_Space);
     settle();
     expectPicturesExact(*form.get(), platform::testing::convertedSource());
+}
+
+// A window smaller than the form shows both scroll bars, drawn where they stand at any ratio.
+TEST(ExactPictures, TheScrollBarsAreDrawnWhereTheyStand)
+{
+    platform::testing::ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    form->move(form->screen()->availableGeometry().topLeft());
+    form->resize(form->client()->minimumSize() / 2);
+    settle();
+    const QImage window = shownWindow(*form.get());
+    const QRgb background = form->palette().color(QPalette::Window).rgb();
+    for (const QScrollBar* bar : {form->horizontalScrollBar(), form->verticalScrollBar()}) {
+        SCOPED_TRACE(bar->orientation() == Qt::Horizontal ? "across" : "down");
+        ASSERT_TRUE(bar->isVisible());
+        const QRect drawnAt = devicePixelsOf(*bar);
+        ASSERT_TRUE(window.rect().contains(drawnAt));
+        // At least a line along it: at a ratio of a tenth the bar is a device pixel or two thick.
+        EXPECT_GE(drawnPixels(window, drawnAt, background), std::max(drawnAt.width(), drawnAt.height()))
+            << "the scroll bar is not drawn where it stands";
+    }
 }
 
 } // namespace

@@ -49,9 +49,10 @@ void expectLaidOutAt(const TForm1& form, int resolution)
     const double ratio = form.devicePixelRatioF();
     EXPECT_EQ(ratio, resolution / 96.0);
     const platform::Layout& layout = form.layout();
-    EXPECT_TRUE(layout == platform::layOut(platform::testing::describedMainForm(),
-                                           {static_cast<double>(resolution), ratio},
-                                           platform::textHeightsOf(platform::toQFont(*form.Font))));
+    EXPECT_TRUE(layout ==
+                platform::layOut(platform::testing::describedMainForm(),
+                                 {static_cast<double>(resolution), ratio, form.screen()->availableGeometry()},
+                                 platform::textHeightsOf(platform::toQFont(*form.Font))));
     EXPECT_EQ(form.Button1->geometry(), layout.components[platform::testing::kButton1]);
     EXPECT_EQ(form.Image1->pos(), layout.components[platform::testing::kImage1].topLeft());
     EXPECT_EQ(form.Image2->pos(), layout.components[platform::testing::kImage2].topLeft());

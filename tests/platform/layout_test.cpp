@@ -50,8 +50,8 @@ TEST_P(LayoutTest, PlacesTheFormAndItsComponents)
     const platform::TextHeights textHeights =
         c.substitute ? platform::TextHeights(substituteTextHeight) : platform::textHeightsOf(dejaVu);
     const platform::Layout layout =
-        platform::layOut(describedMainForm(), {c.resolution, c.ratio}, textHeights);
-    EXPECT_EQ(layout.screen, (platform::ScreenFacts{c.resolution, c.ratio}));
+        platform::layOut(describedMainForm(), {c.resolution, c.ratio, {}}, textHeights);
+    EXPECT_EQ(layout.screen, (platform::ScreenFacts{c.resolution, c.ratio, {}}));
     EXPECT_EQ(layout.pixelsPerInch, c.pixelsPerInch);
     EXPECT_EQ(layout.fontHeight, c.fontHeight);
     EXPECT_EQ(layout.fontPixelSize, c.fontPixelSize);
@@ -203,5 +203,42 @@ INSTANTIATE_TEST_SUITE_P(
             "the screen's resolution of 100000 pixels per inch is outside 24 to 1920: the form is laid "
             "out at 1920"}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+// Within the screen's available area: a form larger than it takes the whole of it, one partly outside
+// it is moved onto it, one within it stays; the components stay where the layout placed them.
+struct AreaCase
+{
+    const char* name;
+    double resolution;
+    QRect available;
+    QRect outer;
+
+    friend void PrintTo(const AreaCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LayoutWithinTest : public testing::TestWithParam<AreaCase>
+{
+};
+
+TEST_P(LayoutWithinTest, KeepsTheFormWithinTheAvailableArea)
+{
+    const AreaCase& c = GetParam();
+    const platform::TextHeights textHeights = platform::textHeightsOf(QFont("DejaVu Sans"));
+    const platform::Layout unbounded =
+        platform::layOut(describedMainForm(), {c.resolution, 1, {}}, textHeights);
+    const platform::Layout layout =
+        platform::layOut(describedMainForm(), {c.resolution, 1, c.available}, textHeights);
+    EXPECT_EQ(layout.outer, c.outer);
+    EXPECT_EQ(layout.components, unbounded.components);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, LayoutWithinTest,
+    testing::Values(AreaCase{"LargerThanTheScreen", 192, {0, 0, 800, 600}, {0, 0, 800, 600}},
+                    AreaCase{
+                        "WiderThanAMonitorBesidePanels", 192, {1600, 30, 1200, 1170}, {1600, 277, 1200, 923}},
+                    AreaCase{"PartlyOutside", 96, {0, 0, 800, 600}, {104, 120, 696, 480}},
+                    AreaCase{"Within", 96, {0, 0, 1600, 1200}, kOuter}),
+    [](const testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
 } // namespace

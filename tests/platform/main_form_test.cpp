@@ -12,7 +12,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -31,8 +33,12 @@ TEST(MainForm, HasTheStoredPlaceCaptionColourAndFont)
 {
     ShownForm form;
     ASSERT_NE(form.get(), nullptr);
-    // No window manager offscreen, so the outer size is the client's.
-    EXPECT_EQ(form->frameGeometry(), QRect(265, 314, 696, 480));
+    // No window manager offscreen, so the outer size is the client's. The stored place, 265,314, or,
+    // where the window would stand partly off Qt's offscreen screen there (one 800 pixels wide), just
+    // within it.
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_EQ(form->frameGeometry(), QRect(std::min(265, screen.right() + 1 - 696),
+                                           std::min(314, screen.bottom() + 1 - 480), 696, 480));
     EXPECT_EQ(form->Caption(), "Form1");
     EXPECT_EQ(form->windowTitle(), "Form1");
     EXPECT_EQ(form->Color(), clBtnFace);

@@ -13,6 +13,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
@@ -42,8 +43,10 @@ TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
     EXPECT_DOUBLE_EQ(form->logicalDpiY() * ratio, resolution);
     const platform::Layout& layout = form->layout();
     EXPECT_EQ(layout.pixelsPerInch, resolution);
-    EXPECT_TRUE(layout == platform::layOut(describedMainForm(), {form->logicalDpiY() * ratio, ratio},
-                                           platform::textHeightsOf(platform::toQFont(*form->Font))));
+    EXPECT_TRUE(layout ==
+                platform::layOut(describedMainForm(),
+                                 {form->logicalDpiY() * ratio, ratio, form->screen()->availableGeometry()},
+                                 platform::textHeightsOf(platform::toQFont(*form->Font))));
     // The description's own values stay as it gave them.
     EXPECT_EQ(form->PixelsPerInch(), 96);
     EXPECT_EQ(form->Font->Height, -11);

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSize>
 #include <vector>
@@ -17,8 +18,9 @@
 // Forms are filled from their descriptions (see the loader), whose places and sizes are pixels at the
 // description's PixelsPerInch. Left and Top, which every control has, place the window's frame; Width
 // and Height are its outer size, frame and caption bar included; a side the description does not name
-// keeps that of a window Qt has just made. The form is laid out for the screen it is on, and again
-// whenever it comes onto a screen of another resolution.
+// keeps that of a window Qt has just made. A window larger than its screen's available area, or partly
+// off it, is sized and placed within it, and its client area scrolls. The form is laid out for the screen it
+// is on, and again whenever it comes onto a screen of another resolution.
 class TForm : public QScrollArea
 {
     Q_OBJECT
@@ -66,7 +68,10 @@ private:
     void setOuterSize(QSize size);
     void layOut();
     void apply(platform::Layout layout);
+    void limitToDevicePixels();
     void placeComponents();
+    bool movedByOwnResize() const;
+    void keepScreen();
     void scrollOnceLaidOut(QPoint position);
     void followScreen();
     void watchScreen();
@@ -89,8 +94,16 @@ private:
     std::vector<QPointer<QWidget>> laidOut_; // the components described_ places, in its order
     platform::Layout layout_;
     QMetaObject::Connection screenWatch_[2];
-    QSize asked_;      // the last client size asked for
-    QSize framedSize_; // the client size the window manager framed the window at
+    QSize asked_;                 // the last client size asked for
+    QPoint scrolledBeforeChange_; // the view's scroll position as Qt told of the screen change
+    QSize framedSize_;            // the client size the window manager framed the window at
+    // The screen and place the window was last resized on for a new layout: a screen change that comes
+    // of that resize alone is not one to follow.
+    struct
+    {
+        QPointer<QScreen> screen;
+        QPoint place;
+    } resizedOn_;
     bool layoutPending_ = false;
     bool outerSizeFitted_ = false;
     bool sizeImposed_ = false; // the window manager chose the window's size

@@ -23,6 +23,7 @@ struct ScreenFacts
 {
     double resolution; // device pixels per inch
     double ratio;      // device pixels to Qt's logical pixel
+    QRect available;   // where a window may be, in logical pixels; empty where the screen does not say
 
     bool operator==(const ScreenFacts&) const = default;
 };
@@ -31,10 +32,10 @@ struct ScreenFacts
 // text height in device pixels.
 struct Layout
 {
-    ScreenFacts screen{0, 1}; // what it was made for
-    int pixelsPerInch = 0;    // the resolution it was made at: the screen's, where a screen can have it
-    int fontHeight = 0;       // negative, as a description's
-    int fontPixelSize = 0;    // the whole logical pixel size Qt's font engines are given
+    ScreenFacts screen{0, 1, {}}; // what it was made for
+    int pixelsPerInch = 0;        // the resolution it was made at: the screen's, where a screen can have it
+    int fontHeight = 0;           // negative, as a description's
+    int fontPixelSize = 0;        // the whole logical pixel size Qt's font engines are given
     int textHeight = 0;
     QRect outer;
     std::vector<QRect> components; // in the description's order
@@ -51,7 +52,8 @@ TextHeights textHeightsOf(const QFont& font);
 // The layout in device pixels at the screen's resolution: the font by that resolution over the
 // description's, every place and size by the text height the font has there over the text height the
 // same font has at the description's resolution; then each edge at the nearest logical pixel. A
-// resolution no screen can have is laid out at the nearest one that it can.
+// resolution no screen can have is laid out at the nearest one that it can. The form's outer size and
+// place are then kept within the screen's available area: a form larger than it scrolls.
 Layout layOut(const DescribedLayout& described, const ScreenFacts& screen, const TextHeights& textHeights);
 
 } // namespace platform
