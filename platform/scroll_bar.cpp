@@ -11,9 +11,15 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(
 {
 }
 
-// As QScrollBar paints itself: the part under the pointer lit, the handle sunken while it is dragged.
-void ScrollBar::paintEvent(QPaintEvent*)
+// At a ratio of 1 or more Qt's painter lands where the bar covers the device: QScrollBar's own painting.
+// Below, the bar painted as QScrollBar paints itself, the part under the pointer lit and the handle
+// sunken while it is dragged (a pressed arrow is QScrollBar's to know, and is drawn raised).
+void ScrollBar::paintEvent(QPaintEvent* event)
 {
+    if (devicePixelRatioF() >= 1) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
     QPainter painter(this);
     drawWhereCovered(painter);
     QStyleOptionSlider option;
