@@ -7,9 +7,7 @@
 
 namespace platform {
 
-ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
-{
-}
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
 
 // At a ratio of 1 or more Qt's painter lands where the bar covers the device: QScrollBar's own painting.
 // Below, the bar painted as QScrollBar paints itself, the part under the pointer lit and the handle
