@@ -1,11 +1,11 @@
 #include "platform/application.h"
 
 #include "platform/accessibility.h"
-#include "platform/address_space.h"
 #include "platform/error_box.h"
 #include "platform/image.h"
 #include "platform/loader.h"
 #include "platform/scale_factors.h"
+#include "platform/start_limits.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -169,11 +169,12 @@ TApplication::ErrorReporter TApplication::setErrorReporter(ErrorReporter reporte
 TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[0] : kNoProgramName, nullptr}
 {
     platform::reserveLittleAddressSpace();
-    platform::refuseTooSmallAddressSpace();
+    platform::refuseTooSmallLimits();
     // Qt scales the windows to the desktop by itself, once started; it is kept only from factors that
     // no screen can mean.
     platform::refuseUnusableScaleFactors();
     qt_ = std::make_unique<GuardedQApplication>(qtArgc_, qtArgv_);
+    platform::startPoolThread();
     // The main form ends the program when it closes, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     installQtTranslations(*qt_);
