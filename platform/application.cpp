@@ -4,6 +4,7 @@
 #include "platform/error_box.h"
 #include "platform/image.h"
 #include "platform/loader.h"
+#include "platform/platform_start.h"
 #include "platform/scale_factors.h"
 #include "platform/start_limits.h"
 
@@ -173,7 +174,10 @@ TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[
     // Qt scales the windows to the desktop by itself, once started; it is kept only from factors that
     // no screen can mean.
     platform::refuseUnusableScaleFactors();
-    qt_ = std::make_unique<GuardedQApplication>(qtArgc_, qtArgv_);
+    {
+        const platform::PlatformStart refusingWithoutPlatform;
+        qt_ = std::make_unique<GuardedQApplication>(qtArgc_, qtArgv_);
+    }
     platform::startPoolThread();
     // The main form ends the program when it closes, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
