@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
-#include <mutex>
 #include <optional>
+#include <semaphore>
 #include <sys/resource.h>
 #include <system_error>
 #include <thread>
@@ -61,14 +61,13 @@ std::uint64_t tasksOfUser(uid_t user)
 // So Qt's threads are tried first, all at once, each waiting until every one has been tried.
 void refuseTooFewThreads()
 {
-    std::mutex gate;
-    gate.lock();
+    std::counting_semaphore<kQtThreads> gate(0);
     std::vector<std::thread> started;
     started.reserve(kQtThreads);
     int error = 0;
     while (error == 0 && started.size() < std::size_t{kQtThreads}) {
         try {
-            started.emplace_back([&gate] { const std::lock_guard passed(gate); });
+            started.emplace_back([&gate] { gate.acquire(); });
         } catch (const std::system_error& failure) {
             error = failure.code().value();
         }
@@ -76,7 +75,7 @@ void refuseTooFewThreads()
     // Counted while the threads that started still run, as the kernel counted when the next did not.
     const std::optional<std::uint64_t> limit = softLimit(RLIMIT_NPROC);
     const std::uint64_t tasks = error == EAGAIN && limit && getuid() != 0 ? tasksOfUser(getuid()) : 0;
-    gate.unlock();
+    gate.release(static_cast<std::ptrdiff_t>(started.size()));
     for (std::thread& thread : started) {
         thread.join();
     }

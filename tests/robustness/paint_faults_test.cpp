@@ -11,6 +11,8 @@
 #include "tests/support/shown_picture.h"
 #include "tests/support/stored_pictures.h"
 
+#include <QImage>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
