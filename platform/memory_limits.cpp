@@ -2,6 +2,7 @@
 #include "start_needs.h"
 
 #include <QThreadPool>
+#include <QtGlobal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -89,6 +90,9 @@ void reserveLittleAddressSpace()
     mallopt(M_ARENA_MAX, 1);
     // Qt's pool converts pictures for painting in parallel pieces; the pictures here are small.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // Versions of Qt after 6.4 give the painter a pool of its own, started as it first paints, unless
+    // this is set: the painter then does its work itself, and waits for no thread that did not start.
+    qputenv("QT_NO_GUI_THREADPOOL", "1");
 }
 
 void refuseTooSmallMemoryLimits()

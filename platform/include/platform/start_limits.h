@@ -7,8 +7,9 @@ namespace platform {
 // So the program reserves little beyond what it uses, and refuses to start under a limit too small for
 // what it needs, in one line on the standard error that names the limit and the need, with exit code 1.
 
-// One allocation arena shared by all threads instead of one of 64 MiB reserved for each, and one thread
-// in Qt's pool instead of one for each processor. For before any thread starts.
+// One allocation arena shared by all threads instead of one of 64 MiB reserved for each, one thread in
+// Qt's pool instead of one for each processor, and none in the painter's own pool of later versions of
+// Qt. For before any thread starts.
 void reserveLittleAddressSpace();
 
 // Ends the program so when the address space, the data segment, the stack, the open file descriptors
