@@ -11,6 +11,8 @@
 #include <dirent.h>
 #include <optional>
 #include <semaphore>
+#include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <system_error>
 #include <thread>
@@ -54,13 +56,90 @@ std::uint64_t tasksOfUser(uid_t user)
     return tasks;
 }
 
+// The whole number at `format`'s one conversion in a file of the kernel's; none where it holds none
+// there, as a limit of "max".
+std::optional<std::uint64_t> numberIn(const std::string& path, const char* format = "%ju")
+{
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) {
+        return std::nullopt;
+    }
+    std::uintmax_t number = 0;
+    const bool read = std::fscanf(file, format, &number) == 1;
+    std::fclose(file);
+    return read ? std::optional<std::uint64_t>(number) : std::nullopt;
+}
+
+// Whether the control groups the program is in leave room for `more` tasks: pids.max against
+// pids.current, in its group of the pids controller and each above it. /proc/self/cgroup names the
+// group as "N:pids:/PATH" where the controller has a hierarchy of its own, as "0::/PATH" in the
+// unified one.
+bool groupsHaveRoom(std::uint64_t more)
+{
+    std::FILE* groups = std::fopen("/proc/self/cgroup", "r");
+    if (groups == nullptr) {
+        return false;
+    }
+    std::string top;
+    std::string group;
+    char line[4096];
+    while (std::fgets(line, sizeof line, groups) != nullptr) {
+        std::string_view entry(line);
+        entry.remove_suffix(entry.ends_with('\n') ? 1 : 0);
+        if (const std::size_t at = entry.find(":pids:"); at != std::string_view::npos) {
+            top = "/sys/fs/cgroup/pids";
+            group = top + std::string(entry.substr(at + 6));
+            break;
+        }
+        if (entry.starts_with("0::")) {
+            top = "/sys/fs/cgroup";
+            group = top + std::string(entry.substr(3));
+        }
+    }
+    std::fclose(groups);
+    if (group.empty()) {
+        return false;
+    }
+    for (; group.size() > top.size(); group.resize(group.rfind('/'))) {
+        if (const std::optional<std::uint64_t> limit = numberIn(group + "/pids.max")) {
+            const std::optional<std::uint64_t> current = numberIn(group + "/pids.current");
+            if (!current || *current + more > *limit) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Whether nothing that counts tasks can refuse Qt's threads, by the kernel's own figures: the user's
+// process limit, which does not hold for root, against all the system's tasks, the system's own limits on
+// threads and on process ids, and the control groups'.
+bool roomForQtThreads()
+{
+    // All the system's tasks, of which the user's are a part.
+    const std::optional<std::uint64_t> tasks = numberIn("/proc/loadavg", "%*f %*f %*f %*u/%ju");
+    if (!tasks) {
+        return false;
+    }
+    const std::uint64_t needed = *tasks + kQtThreads;
+    const std::optional<std::uint64_t> processes = softLimit(RLIMIT_NPROC);
+    return (!processes || getuid() == 0 || *processes >= needed) &&
+           numberIn("/proc/sys/kernel/threads-max").value_or(0) >= needed &&
+           numberIn("/proc/sys/kernel/pid_max").value_or(0) >= needed && groupsHaveRoom(kQtThreads);
+}
+
 } // namespace
 
 // Qt, when it cannot start a thread, says so and goes on without it, and whatever waits for that thread
 // waits for ever: the D-Bus connection as the accessibility bus is looked for, the painter for its pool.
-// So Qt's threads are tried first, all at once, each waiting until every one has been tried.
+// So where the kernel's figures leave less room than Qt's threads need, or cannot be read, the threads
+// are tried first, all at once, each waiting until every one has been tried. Reading takes a few
+// microseconds; trying, their starts and ends, a tenth of a millisecond and more on a busy machine.
 void refuseTooFewThreads()
 {
+    if (roomForQtThreads()) {
+        return;
+    }
     std::counting_semaphore<kQtThreads> gate(0);
     std::vector<std::thread> started;
     started.reserve(kQtThreads);
