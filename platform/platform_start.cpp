@@ -6,9 +6,14 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
+#include <cstdio>
+#include <fcntl.h>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -40,6 +45,61 @@ const char* pointed(const std::optional<std::string>& text)
 std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler passedOn = nullptr;
+
+// What the libraries under Qt write to the standard error themselves, as X's client library does when
+// a display refuses the program, is held too: in a file in memory, put in the standard error's place.
+int standardError = -1; // the program's own, while it is held
+int heldWriting = -1;
+
+void holdWriting()
+{
+    std::fflush(stderr);
+    heldWriting = memfd_create("standard error while Qt starts", MFD_CLOEXEC);
+    if (heldWriting < 0) {
+        return;
+    }
+    standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (standardError < 0 || dup2(heldWriting, STDERR_FILENO) < 0) {
+        // Then written as it comes.
+        if (standardError >= 0) {
+            close(standardError);
+        }
+        close(heldWriting);
+        standardError = heldWriting = -1;
+    }
+}
+
+void writeAll(const char* text, std::size_t length)
+{
+    while (length > 0) {
+        const ssize_t wrote = write(STDERR_FILENO, text, length);
+        if (wrote <= 0) {
+            return;
+        }
+        text += wrote;
+        length -= static_cast<std::size_t>(wrote);
+    }
+}
+
+// Puts the standard error back, after writing to it what was held, if `passOn`.
+void putBackWriting(bool passOn)
+{
+    if (standardError < 0) {
+        return;
+    }
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    standardError = -1;
+    char buffer[4096];
+    off_t at = 0;
+    for (ssize_t length = 0; passOn && (length = pread(heldWriting, buffer, sizeof buffer, at)) > 0;
+         at += length) {
+        writeAll(buffer, static_cast<std::size_t>(length));
+    }
+    close(heldWriting);
+    heldWriting = -1;
+}
 
 // Why a platform plugin Qt tried did not start, by what it needs: X11 and Wayland a display.
 QString whyNot(const QString& plugin, bool found, const QString& available)
@@ -97,6 +157,7 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 {
     const std::lock_guard locked(heldLock);
     if (type == QtFatalMsg) {
+        putBackWriting(false);
         refuseToStart("%s", qUtf8Printable(failure(held, text)));
     }
     held.push_back(
@@ -107,12 +168,14 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 
 PlatformStart::PlatformStart()
 {
+    holdWriting();
     passedOn = qInstallMessageHandler(hold);
 }
 
 PlatformStart::~PlatformStart()
 {
     qInstallMessageHandler(passedOn);
+    putBackWriting(true);
     std::vector<HeldMessage> said;
     {
         const std::lock_guard locked(heldLock);

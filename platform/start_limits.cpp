@@ -21,8 +21,9 @@ namespace {
 constexpr std::uint64_t kStackNeeded = 256 * kKiB;
 
 // The descriptors Qt opens at most, beyond those open when the program starts: 13 on Wayland (the
-// display's socket, the event threads' pipes, event descriptors, the D-Bus connections), 7 on X11; with
-// room for an input method's bus, a GPU's device and a file watcher.
+// display's socket, the event threads' pipes, event descriptors, the D-Bus connections), 7 on X11, and
+// two of the program's own while Qt starts; with room for an input method's bus, a GPU's device and a
+// file watcher.
 constexpr int kDescriptorsForQt = 20;
 
 void refuseTooSmallStack()
