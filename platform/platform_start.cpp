@@ -17,6 +17,11 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <cstdint>
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -51,6 +56,15 @@ QtMessageHandler passedOn = nullptr;
 int standardError = -1; // the program's own, while it is held
 int heldWriting = -1;
 
+// A sanitizer's report goes to the program's own standard error: the program may not live to pass on
+// what is held.
+void reportSanitizersTo([[maybe_unused]] int descriptor)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(descriptor)));
+#endif
+}
+
 void holdWriting()
 {
     std::fflush(stderr);
@@ -66,7 +80,9 @@ void holdWriting()
         }
         close(heldWriting);
         standardError = heldWriting = -1;
+        return;
     }
+    reportSanitizersTo(standardError);
 }
 
 void writeAll(const char* text, std::size_t length)
@@ -89,6 +105,7 @@ void putBackWriting(bool passOn)
     }
     std::fflush(stderr);
     dup2(standardError, STDERR_FILENO);
+    reportSanitizersTo(STDERR_FILENO);
     close(standardError);
     standardError = -1;
     char buffer[4096];
