@@ -1,13 +1,15 @@
 #include "platform/application.h"
 
 #include "platform/accessibility.h"
-#include "platform/address_space.h"
 #include "platform/error_box.h"
 #include "platform/image.h"
 #include "platform/loader.h"
+#include "platform/platform_start.h"
 #include "platform/scale_factors.h"
+#include "platform/start_limits.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -16,6 +18,7 @@
 #include <QPixmap>
 #include <QTranslator>
 #include <cstdlib>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -27,8 +30,16 @@ const QString kIconResource = QStringLiteral(":/application/icon.png");
 
 char kNoProgramName[] = "";
 
+// Qt paints a window's widgets while one of these is delivered.
+bool paints(QEvent::Type type)
+{
+    return type == QEvent::Paint || type == QEvent::UpdateRequest || type == QEvent::UpdateLater ||
+           type == QEvent::Expose;
+}
+
 // The safety net under our own dispatch points: an exception that still reaches Qt's event delivery
-// is reported there, and the loop goes on.
+// is reported there, and the loop goes on. One thrown while Qt paints is reported once the paint is
+// over: the error box's event loop would paint again from within the paint, which Qt does not survive.
 class GuardedQApplication final : public QApplication
 {
 public:
@@ -36,13 +47,35 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        const Painting painting(paintsUnderWay_, paints(event->type()));
         try {
             return QApplication::notify(receiver, event);
         } catch (...) {
-            Application->HandleException();
+            if (paintsUnderWay_ > 0) {
+                Application->HandleExceptionLater();
+            } else {
+                Application->HandleException();
+            }
             return false;
         }
     }
+
+private:
+    // Counts a paint under way while it lives.
+    class Painting
+    {
+    public:
+        Painting(int& underWay, bool paints) : underWay_(underWay), paints_(paints) { underWay_ += paints_; }
+        ~Painting() { underWay_ -= paints_; }
+        Painting(const Painting&) = delete;
+        Painting& operator=(const Painting&) = delete;
+
+    private:
+        int& underWay_;
+        int paints_;
+    };
+
+    int paintsUnderWay_ = 0;
 };
 
 // Qt's own texts, as the error box's button, in the user's language, from the translations installed
@@ -161,6 +194,32 @@ void TApplication::HandleException() noexcept
     }
 }
 
+void TApplication::HandleExceptionLater() noexcept
+{
+    try {
+        heldExceptions_.push_back(std::current_exception());
+        if (!reportQueued_) {
+            QMetaObject::invokeMethod(
+                &reportContext_, [this] { reportHeldExceptions(); }, Qt::QueuedConnection);
+            reportQueued_ = true;
+        }
+    } catch (...) {
+        // Rather unreported than thrown out of a paint.
+    }
+}
+
+void TApplication::reportHeldExceptions()
+{
+    reportQueued_ = false;
+    for (const std::exception_ptr& held : std::exchange(heldExceptions_, {})) {
+        try {
+            std::rethrow_exception(held);
+        } catch (...) {
+            HandleException();
+        }
+    }
+}
+
 TApplication::ErrorReporter TApplication::setErrorReporter(ErrorReporter reporter)
 {
     return std::exchange(errorReporter_, std::move(reporter));
@@ -169,11 +228,15 @@ TApplication::ErrorReporter TApplication::setErrorReporter(ErrorReporter reporte
 TApplication::Runtime::Runtime(int argc, char** argv) : qtArgv_{argc > 0 ? argv[0] : kNoProgramName, nullptr}
 {
     platform::reserveLittleAddressSpace();
-    platform::refuseTooSmallAddressSpace();
+    platform::refuseTooSmallLimits();
     // Qt scales the windows to the desktop by itself, once started; it is kept only from factors that
     // no screen can mean.
     platform::refuseUnusableScaleFactors();
-    qt_ = std::make_unique<GuardedQApplication>(qtArgc_, qtArgv_);
+    {
+        const platform::PlatformStart refusingWithoutPlatform;
+        qt_ = std::make_unique<GuardedQApplication>(qtArgc_, qtArgv_);
+    }
+    platform::startPoolThread();
     // The main form ends the program when it closes, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     installQtTranslations(*qt_);

@@ -1,6 +1,7 @@
 #include "platform/image.h"
 
 #include "device_pixels.h"
+#include "platform/application.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 // The pixels' bytes in memory are then red, green, blue, 0: QImage::Format_RGBX8888 but for its fourth
@@ -40,6 +43,22 @@ void TImage::followDeviceRatio(double ratio)
 
 void TImage::paintEvent(QPaintEvent* event)
 {
+    // Nothing may leave a paint: Qt's own would be left half done.
+    try {
+        paintPicture(event->rect());
+        paintFailureReported_ = false;
+    } catch (...) {
+        if (!std::exchange(paintFailureReported_, true)) {
+            if (Application != nullptr) {
+                Application->HandleExceptionLater();
+            }
+            update();
+        }
+    }
+}
+
+void TImage::paintPicture(const QRect& exposed)
+{
     const pictures::Picture& picture = Picture->Bitmap->picture();
     QPainter painter(this);
     // Painted in device pixels, so that each pixel of the picture lands on one whatever Qt's logical
@@ -56,8 +75,8 @@ void TImage::paintEvent(QPaintEvent* event)
         return static_cast<int>(std::floor(logical * ratio + 0.5));
     };
     const QRect shown(firstGiven(place.x()), firstGiven(place.y()), picture.width(), picture.height());
-    const QRectF exposed = event->rect().translated(place);
-    const QRect area = QRectF(exposed.topLeft() * ratio, exposed.size() * ratio).toAlignedRect() & shown;
+    const QRectF placed = exposed.translated(place);
+    const QRect area = QRectF(placed.topLeft() * ratio, placed.size() * ratio).toAlignedRect() & shown;
     if (area.isEmpty()) {
         return;
     }
@@ -65,8 +84,14 @@ void TImage::paintEvent(QPaintEvent* event)
     // other processors' caches, and the next conversion then waits for every line of it. Bands this
     // small are drawn on this thread.
     constexpr int kBandRows = 32;
+    if (bandImage_.width() != picture.width()) {
+        // The picture's whole width, so that any part of it fits.
+        bandImage_ = QImage();
+        band_.assign(std::size_t{kBandRows} * static_cast<std::size_t>(picture.width()), 0);
+        bandImage_ = QImage(reinterpret_cast<const uchar*>(band_.data()), picture.width(), kBandRows,
+                            picture.width() * qsizetype{sizeof(pictures::Color)}, QImage::Format_RGBX8888);
+    }
     const std::size_t width = static_cast<std::size_t>(area.width());
-    std::vector<pictures::Color> band(kBandRows * width);
     for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
         const int rows = std::min(kBandRows, area.bottom() + 1 - top);
         for (int row = 0; row < rows; ++row) {
@@ -74,12 +99,10 @@ void TImage::paintEvent(QPaintEvent* event)
                 static_cast<std::size_t>((top - shown.top() + row) * picture.width() + area.left() -
                                          shown.left()),
                 width);
-            std::ranges::transform(line, band.begin() + static_cast<std::ptrdiff_t>(row * width),
+            std::ranges::transform(line, band_.begin() + static_cast<std::ptrdiff_t>(row * picture.width()),
                                    [](pictures::Color pixel) { return pixel | kOpaque; });
         }
-        painter.drawImage(QPoint(area.left(), top),
-                          QImage(reinterpret_cast<const uchar*>(band.data()), area.width(), rows,
-                                 area.width() * qsizetype{sizeof(pictures::Color)}, QImage::Format_RGBX8888));
+        painter.drawImage(QPoint(area.left(), top), bandImage_, QRect(0, 0, area.width(), rows));
     }
 }
 

@@ -8,11 +8,11 @@ namespace platform {
 namespace {
 
 // Read as Qt reads it, surrounding spaces allowed; NaN fails the comparison.
-bool usable(QStringView text, double min, double max)
+bool usable(QStringView text, const ScaleFactorVariable& variable)
 {
     bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && value >= min && value <= max;
+    const double value = variable.whole ? text.toInt(&ok, 0) : text.toDouble(&ok);
+    return ok && value >= variable.min && value <= variable.max;
 }
 
 // The factor of an entry, FACTOR or NAME=FACTOR.
@@ -39,15 +39,15 @@ QString range(const ScaleFactorVariable& variable)
 QString scaleFactorProblem(const ScaleFactorVariable& variable, const QString& value)
 {
     if (!variable.perScreen) {
-        return value.isEmpty() || usable(value, variable.min, variable.max)
+        return value.isEmpty() || usable(value, variable)
                    ? QString()
                    : QStringLiteral("%1 is ignored: %2 is not %3")
-                         .arg(variable.name, quoted(value), range(variable));
+                         .arg(variable.name, platform::quoted(value), range(variable));
     }
     QString firstBad;
     qsizetype bad = 0;
     for (const QString& entry : value.split(u';', Qt::SkipEmptyParts)) {
-        if (!usable(factorOf(entry), variable.min, variable.max) && bad++ == 0) {
+        if (!usable(factorOf(entry), variable) && bad++ == 0) {
             firstBad = entry;
         }
     }
@@ -55,8 +55,9 @@ QString scaleFactorProblem(const ScaleFactorVariable& variable, const QString& v
         return {};
     }
     const QString entries =
-        bad == 1 ? QStringLiteral("its entry %1 is").arg(quoted(firstBad))
-                 : QStringLiteral("its entry %1 and %2 more are").arg(quoted(firstBad)).arg(bad - 1);
+        bad == 1
+            ? QStringLiteral("its entry %1 is").arg(platform::quoted(firstBad))
+            : QStringLiteral("its entry %1 and %2 more are").arg(platform::quoted(firstBad)).arg(bad - 1);
     return QStringLiteral("%1 is ignored: %2 neither %3 nor NAME=FACTOR with one")
         .arg(variable.name, entries, range(variable));
 }
@@ -68,8 +69,8 @@ QString combinedFactorProblem(const QString& scaleFactor, const QString& screenS
         if (const double product = factor * factorOf(entry).toDouble();
             product < kMinScaleFactor || product > kMaxScaleFactor) {
             return QStringLiteral("%1 is ignored: %2 times the entry %3 of %4 is not %5")
-                .arg(kScaleFactor.name, quoted(scaleFactor), quoted(entry), kScreenScaleFactors.name,
-                     range(kScaleFactor));
+                .arg(kScaleFactor.name, platform::quoted(scaleFactor), platform::quoted(entry),
+                     kScreenScaleFactors.name, range(kScaleFactor));
         }
     }
     return {};

@@ -38,9 +38,9 @@ QString notAFactor(const char* value)
     return QStringLiteral("QT_SCALE_FACTOR is ignored: '%1' is not a factor from 0.1 to 20").arg(value);
 }
 
-QString notAResolution(const char* value)
+QString notAWholeNumber(const char* value)
 {
-    return QStringLiteral("QT_FONT_DPI is ignored: '%1' is not a resolution from 24 to 1920").arg(value);
+    return QStringLiteral("QT_FONT_DPI is ignored: '%1' is not a whole number from 24 to 1920").arg(value);
 }
 
 QString badEntries(const char* entries)
@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         Stated{kScreenScaleFactors, "2;1.5", ""}, Stated{kScreenScaleFactors, "eDP-1= 2", ""},
         Stated{kFontDpi, "", ""}, Stated{kFontDpi, "24", ""}, Stated{kFontDpi, "192", ""},
         Stated{kFontDpi, "1920", ""},
+        // Qt reads a whole number as C does: 0x90 and 0220 are 144.
+        Stated{kFontDpi, "0x90", ""}, Stated{kFontDpi, "0220", ""}, Stated{kFontDpi, " 144 ", ""},
         // Ill-formed, or no factor a screen can mean: Qt crashes on 0 and -1, 1e-310 makes its ratio
         // infinite, 1e-9 lays everything out at 0, 1e9 overflows every size.
         Stated{kScaleFactor, "abc", notAFactor("abc")}, Stated{kScaleFactor, "0", notAFactor("0")},
@@ -70,9 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         Stated{kScaleFactor, "20.5", notAFactor("20.5")}, Stated{kScaleFactor, "nan", notAFactor("nan")},
         Stated{kScaleFactor, "inf", notAFactor("inf")}, Stated{kScaleFactor, "2;2", notAFactor("2;2")},
         // A resolution no screen has: 100000 leaves a window of two colours.
-        Stated{kFontDpi, "100000", notAResolution("100000")}, Stated{kFontDpi, "23", notAResolution("23")},
-        Stated{kFontDpi, "1921", notAResolution("1921")}, Stated{kFontDpi, "0", notAResolution("0")},
-        Stated{kFontDpi, "abc", notAResolution("abc")},
+        Stated{kFontDpi, "100000", notAWholeNumber("100000")}, Stated{kFontDpi, "23", notAWholeNumber("23")},
+        Stated{kFontDpi, "1921", notAWholeNumber("1921")}, Stated{kFontDpi, "0", notAWholeNumber("0")},
+        Stated{kFontDpi, "abc", notAWholeNumber("abc")},
+        // What Qt does not read as a whole number it ignores, as if unset.
+        Stated{kFontDpi, "96.5", notAWholeNumber("96.5")},
+        Stated{kFontDpi, "144.0", notAWholeNumber("144.0")}, Stated{kFontDpi, "1e2", notAWholeNumber("1e2")},
+        Stated{kFontDpi, "0x", notAWholeNumber("0x")},
+        Stated{kFontDpi, "4294967440", notAWholeNumber("4294967440")},
         Stated{kScreenScaleFactors, "screen=0;", badEntries("'screen=0' is")},
         Stated{kScreenScaleFactors, "screen=2;=2", badEntries("'=2' is")},
         Stated{kScreenScaleFactors, "1e9;screen", badEntries("'1e9' and 1 more are")},

@@ -3,6 +3,7 @@
 #include "platform/events.h"
 #include "platform/form.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <concepts>
@@ -58,6 +59,10 @@ public:
     void ShowException(const std::exception& exception);
     // Reports the exception being handled. For catch blocks only.
     void HandleException() noexcept override;
+    // Reports the exception being handled as HandleException does, once control is back in the event
+    // loop: for where the error box's own event loop must not run, as within a paint. For catch blocks
+    // only. An exception that cannot be held for want of memory goes unreported.
+    void HandleExceptionLater() noexcept;
 
     // What an error's message is reported to. The application object's own shows it in the error box
     // (platform::showErrorBox) captioned with the title; a test puts one of its own in its place, to
@@ -68,6 +73,7 @@ public:
 
 private:
     TForm* createForm(std::unique_ptr<TForm> (*make)());
+    void reportHeldExceptions();
 
     QString title_;
     // Guarded: a form that whoever holds it deletes is null here, and not deleted again.
@@ -75,6 +81,11 @@ private:
     QPointer<TForm> mainForm_;
     bool createFormFailed_ = false;
     ErrorReporter errorReporter_;
+    // What HandleExceptionLater holds for the event loop, in order, and the context of the call that
+    // reports it, gone with the application object.
+    std::vector<std::exception_ptr> heldExceptions_;
+    bool reportQueued_ = false;
+    QObject reportContext_;
 };
 
 extern TApplication* Application;

@@ -3,11 +3,14 @@
 #include "platform/device_ratio_follower.h"
 #include "platform/graphics.h"
 
+#include <QImage>
 #include <QWidget>
+#include <vector>
 
 // A picture control: draws its picture unscaled from its top-left corner, one pixel of it on each
 // device pixel, opaque, and repaints when the picture changes. With AutoSize it is held at its
-// picture's size.
+// picture's size. A paint that fails leaves the rest of the picture unpainted and is reported by the
+// application once the paint is over, once until a paint succeeds again, and tried once more.
 class TImage : public QWidget, public platform::DeviceRatioFollower
 {
     Q_OBJECT
@@ -29,6 +32,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void paintPicture(const QRect& exposed);
     void pictureChanged();
     void holdSize();
     void updateOpacity();
@@ -36,4 +40,9 @@ private:
     TPicture picture_;
     bool autoSize_ = false;
     double ratio_ = 1; // the ratio its form laid it out at
+    // Rows of the picture as they are painted, with an opaque fourth byte, made by the first paint and
+    // kept: later paints allocate nothing of their own.
+    std::vector<pictures::Color> band_;
+    QImage bandImage_;
+    bool paintFailureReported_ = false;
 };
