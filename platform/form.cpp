@@ -23,6 +23,16 @@ bool nearly(QSize size, QSize other)
     return std::abs(change.width()) <= 1 && std::abs(change.height()) <= 1;
 }
 
+// A window's geometry in the window system's pixels: Qt keeps a screen's top-left corner where the
+// window system has it and scales what lies beyond it by the screen's ratio.
+QRect inDevicePixels(QRect logical, const QScreen* screen)
+{
+    const QPoint origin = screen->geometry().topLeft();
+    const double ratio = screen->devicePixelRatio();
+    const QPointF topLeft = QPointF(origin) + QPointF(logical.topLeft() - origin) * ratio;
+    return {topLeft.toPoint(), (QSizeF(logical.size()) * ratio).toSize()};
+}
+
 } // namespace
 
 TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget), outerSize_(size())
@@ -70,8 +80,18 @@ bool TForm::event(QEvent* event)
         followScreen();
         fitOuterSizeToFrame();
         break;
-    case QEvent::Move:
     case QEvent::Resize:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        // Qt 6.8 resizes the window in the new screen's logical pixels before it tells of the change:
+        // this is the first the form sees of it, before the scroll area clamps the position to the
+        // range of the larger viewport. Whether the change is one to follow is told by the events of
+        // the change itself, once the window's place is in those logical pixels too.
+        if (watchedScreen_ != nullptr && screen() != watchedScreen_) {
+            followScreen();
+        }
+#endif
+        [[fallthrough]];
+    case QEvent::Move:
         fitOuterSizeToFrame();
         break;
     // The window is on another screen now. Qt tells a widget so by this internal event alone (the window's
@@ -83,11 +103,7 @@ bool TForm::event(QEvent* event)
     // out for the ratio it still had.
     case QEvent::DevicePixelRatioChange:
 #endif
-        if (movedByOwnResize()) {
-            keepScreen();
-        } else {
-            followScreen();
-        }
+        followScreenChange();
         break;
     default:
         break;
@@ -170,7 +186,7 @@ void TForm::apply(platform::Layout layout)
     keepFocusInView_ = false;
     if (!sizeImposed_ && windowState() == Qt::WindowNoState) {
         requestOuterSize();
-        resizedOn_ = {screen(), pos()};
+        resizedOn_ = {screen(), inDevicePixels(QRect(geometry().topLeft(), asked_), screen())};
     }
     const double growth = layout_.textHeight / layout_.screen.ratio / textHeightBefore;
     scrollOnceLaidOut(QPoint(static_cast<int>(std::lround(scrolled.x() * growth)),
@@ -192,10 +208,32 @@ void TForm::limitToDevicePixels()
 // layout of a screen it straddles may have its centre on the other screen then, whose layout would
 // move it back again, for ever. A screen change that comes of the form's own resize alone, at the place
 // it was resized at, is not one: the window stays on the screen it was laid out for.
+void TForm::followScreenChange()
+{
+    if (movedByOwnResize()) {
+        keepScreen();
+    } else {
+        followScreen();
+    }
+}
+
 bool TForm::movedByOwnResize() const
 {
-    return resizedOn_.screen != nullptr && screen() != resizedOn_.screen && pos() == resizedOn_.place &&
-           nearly(size(), asked_);
+    if (resizedOn_.screen == nullptr || screen() == nullptr || screen() == resizedOn_.screen) {
+        return false;
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    const QScreen* measuredOn = screen(); // the whole geometry is in the new screen's logical pixels by now
+#else
+    const QScreen* measuredOn = resizedOn_.screen; // and still in the old one's
+#endif
+    const QRect now = inDevicePixels(geometry(), measuredOn);
+    const QRect asked = resizedOn_.geometry;
+    // Each logical pixel rounded is up to a ratio's worth of device pixels.
+    const int slack = static_cast<int>(std::ceil(std::max(measuredOn->devicePixelRatio(), 1.0)));
+    const auto near = [slack](int a, int b) { return std::abs(a - b) <= slack; };
+    return near(now.x(), asked.x()) && near(now.y(), asked.y()) && near(now.width(), asked.width()) &&
+           near(now.height(), asked.height());
 }
 
 // At once, while Qt is still telling of the change: it then gives the window its size in the logical
@@ -256,7 +294,8 @@ void TForm::watchScreen()
     for (const QMetaObject::Connection& watch : screenWatch_) {
         disconnect(watch);
     }
-    if (QScreen* shownOn = screen()) {
+    watchedScreen_ = screen();
+    if (QScreen* shownOn = watchedScreen_) {
         screenWatch_[0] = connect(shownOn, &QScreen::geometryChanged, this, &TForm::followScreen);
         screenWatch_[1] = connect(shownOn, &QScreen::logicalDotsPerInchChanged, this, &TForm::followScreen);
     }

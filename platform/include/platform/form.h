@@ -70,6 +70,7 @@ private:
     void apply(platform::Layout layout);
     void limitToDevicePixels();
     void placeComponents();
+    void followScreenChange();
     bool movedByOwnResize() const;
     void keepScreen();
     void scrollOnceLaidOut(QPoint position);
@@ -93,6 +94,7 @@ private:
     platform::DescribedLayout described_{};
     std::vector<QPointer<QWidget>> laidOut_; // the components described_ places, in its order
     platform::Layout layout_;
+    QPointer<QScreen> watchedScreen_; // the screen the form last followed
     QMetaObject::Connection screenWatch_[2];
     QSize asked_;                 // the last client size asked for
     QPoint scrolledBeforeChange_; // the view's scroll position as Qt told of the screen change
@@ -102,7 +104,7 @@ private:
     struct
     {
         QPointer<QScreen> screen;
-        QPoint place;
+        QRect geometry; // in device pixels
     } resizedOn_;
     bool layoutPending_ = false;
     bool outerSizeFitted_ = false;
