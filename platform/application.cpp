@@ -208,6 +208,13 @@ void TApplication::HandleExceptionLater() noexcept
     }
 }
 
+void platform::handleExceptionLater() noexcept
+{
+    if (Application != nullptr) {
+        Application->HandleExceptionLater();
+    }
+}
+
 void TApplication::reportHeldExceptions()
 {
     reportQueued_ = false;

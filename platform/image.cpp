@@ -1,7 +1,7 @@
 #include "platform/image.h"
 
 #include "device_pixels.h"
-#include "platform/application.h"
+#include "platform/events.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -49,9 +49,7 @@ void TImage::paintEvent(QPaintEvent* event)
         paintFailureReported_ = false;
     } catch (...) {
         if (!std::exchange(paintFailureReported_, true)) {
-            if (Application != nullptr) {
-                Application->HandleExceptionLater();
-            }
+            platform::handleExceptionLater();
             update();
         }
     }

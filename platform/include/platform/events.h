@@ -21,6 +21,11 @@ protected:
     ~HandlerHost() = default;
 };
 
+// Reports the exception being handled once control is back in the event loop, through the application
+// object where there is one: for where the error box's own event loop must not run, as within a paint.
+// For catch blocks only.
+void handleExceptionLater() noexcept;
+
 } // namespace platform
 
 // A handler a description binds by name: a form's method `void Name(TObject* Sender)`.
