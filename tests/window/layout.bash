@@ -16,12 +16,12 @@ make_pictures() {
     convert "$1" -fill white -colorize 100 "$2/white.png"
 }
 
-# Scaled by the text height over 13, then at the nearest logical pixel, in device pixels; halves away
-# from zero. The scale is a whole number.
+# Scaled by the text height over 13, then at the nearest logical pixel, in device pixels, where Qt
+# puts an edge at a fractional scale too: each rounding to the nearest, halves away from zero.
 device() {
-    local value=$1 text_height=$2 scale=$3
-    local scaled=$(((2 * value * text_height + 13) / 26))
-    echo $((scale * ((2 * scaled + scale) / (2 * scale))))
+    awk -v value="$1" -v text_height="$2" -v scale="$3" '
+        function nearest(x) { return int(x + 0.5) }
+        BEGIN { print nearest(nearest(nearest(value * text_height / 13) / scale) * scale) }'
 }
 
 pictures_exact() {
