@@ -21,10 +21,13 @@
 #include "tests/support/main_form_layout.h"
 
 #include <QGuiApplication>
+#include <QPoint>
+#include <QRect>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
