@@ -3,8 +3,8 @@
 // CMakeLists.txt): moved across and back, it is laid out each time as on a screen of that resolution
 // alone, and loses nothing of what it showed, where the keyboard was or how far it was scrolled.
 
-#include "tests/platform/main_form_layout.h"
 #include "tests/support/conversion_rule.h"
+#include "tests/support/main_form_layout.h"
 #include "tests/support/shown_form.h"
 #include "tests/support/shown_picture.h"
 #include "tests/support/stored_pictures.h"

@@ -4,7 +4,7 @@
 // nearest resolution a screen can have for one that no screen can.
 
 #include "platform/layout.h"
-#include "tests/platform/main_form_layout.h"
+#include "tests/support/main_form_layout.h"
 
 #include <QFont>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "platform/loader.h"
 #include "tests/cases/broken_forms.h"
-#include "tests/platform/main_form_layout.h"
 #include "tests/platform/test_forms.h"
+#include "tests/support/main_form_layout.h"
 #include "tests/support/shown_form.h"
 #include "tests/support/shown_picture.h"
 #include "tests/support/stored_pictures.h"
@@ -50,6 +50,7 @@ TEST(Scaling, LaysTheFormOutInDevicePixelsAtTheResolutionQtArrivesAt)
     // The description's own values stay as it gave them.
     EXPECT_EQ(form->PixelsPerInch(), 96);
     EXPECT_EQ(form->Font->Height, -11);
+    EXPECT_EQ(form->Font->Name, kMainFormFontName);
     EXPECT_EQ(form->TextHeight(), 13);
 
     EXPECT_EQ(QFontInfo(form->Button1->font()).pixelSize(), layout.fontPixelSize);

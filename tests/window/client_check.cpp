@@ -1,16 +1,17 @@
 // Checks a screenshot of Form1's client area against what the window must show, pixel for pixel.
 //
-//   client_check CLIENT.png SOURCE.bmp white|converted button|top [TEXT_HEIGHT RATIO]
+//   client_check CLIENT.png SOURCE.bmp white|converted button|top [LAYOUT]
 //
 // CLIENT.png is the client area alone. The right picture must be all white or the black-and-white
 // conversion of SOURCE.bmp; the client area must be scrolled down just far enough to show the whole
-// button, or not at all. The layout is the one at the form's text height (13 unless given) and Qt's
-// ratio of device pixels to logical ones (1 unless given). On success it prints the button's centre
-// in client coordinates as "button X Y"; on failure it names every difference and exits with 1.
+// button, or not at all. The components must be where LAYOUT places them, a file of the lines that
+// expected_layout prints (lines beginning with # are comments); without it, where the description
+// does, as at its own resolution. On success it prints the button's centre in client coordinates as
+// "button X Y"; on failure it names every difference and exits with 1.
 //
-// Nothing here comes from the program: the layout is the form's stored one scaled by the rule, the
-// conversion is redone from the rule (red above 127 is white), and the scroll bars are found in the
-// screenshot, where they end the form's plain background.
+// Nothing here comes from the running program: the conversion is redone from the rule (red above 127
+// is white), and the scroll bars are found in the screenshot, where they end the form's plain
+// background.
 
 #include "pictures/bmp.h"
 #include "pictures/color.h"
@@ -21,16 +22,23 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,11 +46,10 @@ namespace {
 using pictures::Color;
 using pictures::Picture;
 
-// The form's layout in device pixels, in client coordinates before scrolling: each place and size of
-// the description scaled by the text height over 13, each edge then on the logical pixel nearest; the
-// pictures keep their size in device pixels. Where a logical pixel is not a whole number of device
-// ones, Qt's own rounding may put a picture a device pixel off: there each may be that far from its
-// place (slack), and the button's place holds a pixel more on each side.
+// The form's layout in device pixels, in client coordinates before scrolling; the pictures keep their
+// size in device pixels. Where a logical pixel is not a whole number of device ones, Qt's own rounding
+// may put a picture a device pixel off: there each may be that far from its place (slack), and the
+// button's place holds a pixel more on each side.
 struct Layout
 {
     QRect image1;
@@ -53,22 +60,76 @@ struct Layout
     int slack;
 };
 
-Layout layoutAt(int textHeight, double ratio)
+Layout layoutOf(QPoint image1, QPoint image2, const QRect& button, QSize picture, double ratio)
 {
-    const auto edge = [&](int value) {
-        const double scaled = std::round(value * textHeight / 13.0);
-        return static_cast<int>(std::round(std::round(scaled / ratio) * ratio));
-    };
-    const QSize picture(357, 488);
-    Layout layout{QRect(QPoint(edge(112), edge(16)), picture),
-                  QRect(QPoint(edge(507), edge(16)), picture),
-                  QRect(QPoint(edge(448), edge(544)), QPoint(edge(553) - 1, edge(585) - 1)),
-                  0,
-                  0,
-                  ratio == std::round(ratio) ? 0 : 1};
+    Layout layout{
+        QRect(image1, picture), QRect(image2, picture), button, 0, 0, ratio == std::round(ratio) ? 0 : 1};
     layout.scrollWidth = layout.image2.right() + 1;
     layout.scrollHeight = std::max(layout.image1.bottom(), layout.button.bottom()) + 1;
     return layout;
+}
+
+// The description's own places, which a screen of its resolution shows as they are.
+Layout describedLayout(QSize picture)
+{
+    return layoutOf({112, 16}, {507, 16}, {448, 544, 105, 41}, picture, 1);
+}
+
+// The layout that expected_layout printed to the file: "ratio R", "Image1 X Y", "Image2 X Y",
+// "Button1 X Y WIDTH HEIGHT", and "outer WIDTH HEIGHT", the window's, which no client area shows.
+Layout readLayout(const char* path, QSize picture)
+{
+    std::ifstream file(path);
+    if (!file) {
+        throw std::runtime_error(std::string("cannot open the layout ") + path);
+    }
+    static constexpr std::array<std::pair<std::string_view, std::size_t>, 5> kLines{
+        {{"ratio", 1}, {"outer", 2}, {"Image1", 2}, {"Image2", 2}, {"Button1", 4}}};
+    std::map<std::string, std::vector<double>, std::less<>> lines;
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        const std::string where = std::string(path) + ":" + std::to_string(number) + ": ";
+        std::istringstream words(line);
+        std::string name;
+        if (!(words >> name) || name.starts_with('#')) {
+            continue;
+        }
+        const auto known = std::ranges::find(kLines, name, [](const auto& known) { return known.first; });
+        if (known == kLines.end()) {
+            throw std::runtime_error(where + "no layout has a line \"" + name + "\"");
+        }
+        std::vector<double> values;
+        for (double value = 0; words >> value;) {
+            values.push_back(value);
+        }
+        if (!words.eof() || values.size() != known->second) {
+            throw std::runtime_error(where + "\"" + line + "\" is not " + name + " and " +
+                                     std::to_string(known->second) + " numbers");
+        }
+        lines[name] = std::move(values);
+    }
+    const auto numbers = [&](std::string_view name) -> const std::vector<double>& {
+        const auto found = lines.find(name);
+        if (found == lines.end()) {
+            throw std::runtime_error(std::string(path) + ": no line \"" + std::string(name) + "\"");
+        }
+        return found->second;
+    };
+    const auto pixel = [&](std::string_view name, std::size_t index) {
+        const double value = numbers(name)[index];
+        if (value != std::trunc(value)) {
+            throw std::runtime_error(std::string(path) + ": " + std::string(name) +
+                                     " is not in whole pixels");
+        }
+        return static_cast<int>(value);
+    };
+    const double ratio = numbers("ratio")[0];
+    if (!(ratio > 0)) {
+        throw std::runtime_error(std::string(path) + ": the ratio is not above 0");
+    }
+    return layoutOf({pixel("Image1", 0), pixel("Image1", 1)}, {pixel("Image2", 0), pixel("Image2", 1)},
+                    {pixel("Button1", 0), pixel("Button1", 1), pixel("Button1", 2), pixel("Button1", 3)},
+                    picture, ratio);
 }
 
 enum class Scroll { ToButton, Top };
@@ -288,8 +349,7 @@ private:
 
 int usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s CLIENT.png SOURCE.bmp white|converted button|top [TEXT_HEIGHT RATIO]\n",
-                 program);
+    std::fprintf(stderr, "usage: %s CLIENT.png SOURCE.bmp white|converted button|top [LAYOUT]\n", program);
     return 2;
 }
 
@@ -297,22 +357,11 @@ int usage(const char* program)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5 && argc != 7) {
+    if (argc != 5 && argc != 6) {
         return usage(argv[0]);
     }
     const std::string_view rightArg = argv[3];
     const std::string_view scrollArg = argv[4];
-    int textHeight = 13;
-    double ratio = 1;
-    if (argc == 7) {
-        char* end = nullptr;
-        textHeight = static_cast<int>(std::strtol(argv[5], &end, 10));
-        const bool textHeightRead = *end == '\0';
-        ratio = std::strtod(argv[6], &end);
-        if (!textHeightRead || *end != '\0' || textHeight < 1 || !(ratio > 0)) {
-            return usage(argv[0]);
-        }
-    }
     if ((rightArg != "white" && rightArg != "converted") || (scrollArg != "button" && scrollArg != "top")) {
         return usage(argv[0]);
     }
@@ -325,7 +374,8 @@ int main(int argc, char** argv)
         const Picture right = rightArg == "white" ? Picture(source.width(), source.height())
                                                   : platform::testing::convertedPicture(source);
 
-        const Layout layout = layoutAt(textHeight, ratio);
+        const QSize picture(source.width(), source.height());
+        const Layout layout = argc == 6 ? readLayout(argv[5], picture) : describedLayout(picture);
         Checker checker(client, source, right, layout);
         const std::optional<View> view =
             checker.findView(scrollArg == "button" ? Scroll::ToButton : Scroll::Top);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's form as its description places it (unit1/Unit1.dfm), components in its order: Image1,
-// Image2, Button1.
+// Image2, Button1; and the face its font names.
 
 #include "platform/layout.h"
 
@@ -12,6 +12,8 @@ namespace platform::testing {
 inline constexpr std::size_t kImage1 = 0;
 inline constexpr std::size_t kImage2 = 1;
 inline constexpr std::size_t kButton1 = 2;
+
+inline constexpr const char* kMainFormFontName = "MS Sans Serif";
 
 inline DescribedLayout describedMainForm()
 {
