@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/client_area.h"
 #include "platform/control_properties.h"
 #include "platform/device_ratio_follower.h"
 #include "platform/scroll_bar.h"
@@ -35,7 +36,7 @@ QRect inDevicePixels(QRect logical, const QScreen* screen)
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget), outerSize_(size())
+TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new platform::ClientArea), outerSize_(size())
 {
     // The description places everything from the left, in every language.
     setLayoutDirection(Qt::LeftToRight);
@@ -43,6 +44,8 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget), outer
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(client_);
+    // The scroll area has it fill its background as Qt does; it paints its own.
+    client_->setAutoFillBackground(false);
     setHorizontalScrollBar(new platform::ScrollBar(Qt::Horizontal));
     setVerticalScrollBar(new platform::ScrollBar(Qt::Vertical));
 }
