@@ -167,9 +167,9 @@ void TForm::layOut()
 // Qt 6.4 gives a Wayland window its output's scale only as the window comes onto the output: after the
 // scale of the one it is on changes, the widgets take the new ratio but the window's buffers keep the
 // old one, and the compositor shows them magnified or reduced (at a scale of 1 to 2, each pixel of a
-// picture on 2 x 2 device pixels). A window made anew has its output's scale. Only as the form comes
-// to another ratio, so that a window whose ratio stayed another than its screen's would not be made
-// again and again. Qt 6.8 follows the output's scale itself.
+// picture on 2 x 2 device pixels). A window made anew has its output's scale. It is made anew only as
+// the form comes to another ratio, so that a window whose ratio stayed other than its screen's is not
+// made again and again. Qt 6.8 follows the output's scale itself.
 void TForm::renewWindowForOutputScale()
 {
     const QWindow* window = windowHandle();
