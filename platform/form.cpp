@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -153,6 +154,9 @@ void TForm::setOuterSize(QSize size)
 void TForm::layOut()
 {
     layoutPending_ = false;
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    renewWindowForOutputScale();
+#endif
     const double ratio = devicePixelRatioF();
     const QScreen* shownOn = this->screen();
     const platform::ScreenFacts screen{logicalDpiY() * ratio, ratio,
@@ -161,6 +165,27 @@ void TForm::layOut()
         apply(platform::layOut(described_, screen, platform::textHeightsOf(platform::toQFont(font_))));
     }
 }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+// Qt 6.4 gives a Wayland window its output's scale only as the window comes onto the output: after the
+// scale of the one it is on changes, the widgets take the new ratio but the window's buffers keep the
+// old one, and the compositor shows them magnified or reduced (at a scale of 1 to 2, each pixel of a
+// picture on 2 x 2 device pixels). A window made anew has its output's scale. It is made anew only as
+// the form comes to another ratio, so that a window whose ratio stayed other than its screen's is not
+// made again and again. Qt 6.8 follows the output's scale itself.
+void TForm::renewWindowForOutputScale()
+{
+    const QWindow* window = windowHandle();
+    const QScreen* shownOn = screen();
+    if (!isVisible() || window == nullptr || shownOn == nullptr ||
+        devicePixelRatioF() == layout_.screen.ratio ||
+        window->devicePixelRatio() == shownOn->devicePixelRatio()) {
+        return;
+    }
+    destroy();
+    create();
+}
+#endif
 
 void TForm::apply(platform::Layout layout)
 {
@@ -356,7 +381,10 @@ QSize TForm::frameExtent() const
 // window is never mapped.
 void TForm::requestOuterSize()
 {
-    asked_ = (outerSize_ - frameExtent()).expandedTo({1, 1});
+    const QSize asked = (outerSize_ - frameExtent()).expandedTo({1, 1});
+    if (asked != asked_) {
+        askedBefore_ = std::exchange(asked_, asked);
+    }
     resize(asked_);
 }
 
@@ -366,6 +394,12 @@ void TForm::requestOuterSize()
 void TForm::fitOuterSizeToFrame()
 {
     if (outerSizeFitted_ || !isVisible()) {
+        return;
+    }
+    // A compositor may send again the size the form asked for before its last layout, as sway does when
+    // the window it has moved to another output is focused there: not a size of its choosing.
+    if (nearly(size(), askedBefore_) && !nearly(size(), asked_) && windowState() == Qt::WindowNoState) {
+        requestOuterSize();
         return;
     }
     sizeImposed_ = !nearly(size(), asked_) || windowState() != Qt::WindowNoState;

@@ -67,6 +67,9 @@ protected:
 private:
     void setOuterSize(QSize size);
     void layOut();
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    void renewWindowForOutputScale();
+#endif
     void apply(platform::Layout layout);
     void limitToDevicePixels();
     void placeComponents();
@@ -97,6 +100,7 @@ private:
     QPointer<QScreen> watchedScreen_; // the screen the form last followed
     QMetaObject::Connection screenWatch_[2];
     QSize asked_;                 // the last client size asked for
+    QSize askedBefore_;           // the one asked for before it
     QPoint scrolledBeforeChange_; // the view's scroll position as Qt told of the screen change
     QSize framedSize_;            // the client size the window manager framed the window at
     // The screen and place the window was last resized on for a new layout: a screen change that comes
