@@ -164,6 +164,7 @@ void TForm::layOut()
     if (screen != layout_.screen) {
         apply(platform::layOut(described_, screen, platform::textHeightsOf(platform::toQFont(font_))));
     }
+    setUpdatesEnabled(true);
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
@@ -308,6 +309,10 @@ void TForm::followScreen()
         return;
     }
     layoutPending_ = true;
+    // What a shown window would draw before then is the old layout at the new ratio: no frame for it.
+    if (const QWindow* window = windowHandle(); window != nullptr && window->isExposed()) {
+        setUpdatesEnabled(false);
+    }
     // Qt gives the window its size in the new screen's logical pixels before the form is laid out again:
     // larger on a screen of a lower scale, where the old range shrinks and the position with it.
     scrolledBeforeChange_ = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
