@@ -7,14 +7,15 @@
 // Each program is started RUNS times (after one unrecorded start each), the programs taking turns.
 // start-press times, in each process, the start to the complete view: from just before the fork to the
 // last drawing before the window first showed, for good, what tests/window's checker (CLIENT_CHECK)
-// accepts at LAYOUT ("TEXT_HEIGHT RATIO"; "-" for a program with no such view, which is ready once both
-// pictures show); then the answer to Space, pressed and released, eleven times: from the press to the
-// last drawing on the right picture once all of it in view has been drawn again and shows the
-// conversion of the stored source picture, the first press apart from the ten after it. move moves the ready
-// window to X, Y (in another monitor) and times the move to the last drawing before the window held still for
-// kQuietMs, showing what the checker accepts at LAYOUT_AFTER; it counts the frames drawn in between.
-// Prints one line for each figure and program: the figure, the program, the count, the median, the
-// fastest and the slowest, tab-separated. FOLDER holds the programs' output and the checker's files.
+// accepts at LAYOUT (a layout file, as tests/window/expected_layout prints one; "-" for a program with no
+// such view, which is ready once both pictures show); then the answer to Space, pressed and released, eleven
+// times: from the press to the last drawing on the right picture once all of it in view has been drawn again
+// and shows the conversion of the stored source picture, the first press apart from the ten after it. move
+// moves the ready window to X, Y (in another monitor) and times the move to the last drawing before the
+// window held still for kQuietMs, showing what the checker accepts at LAYOUT_AFTER; it counts the frames
+// drawn in between. Prints one line for each figure and program: the figure, the program, the count, the
+// median, the fastest and the slowest, tab-separated. FOLDER holds the programs' output and the checker's
+// files.
 
 #include "bench/onscreen/display_watch.h"
 #include "bench/onscreen/screen_checks.h"

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,10 +135,6 @@ bool ViewCheck::shows(const Grab& grab, const std::string& layout) const
             throw std::runtime_error("cannot write " + shot_);
         }
     }
-    std::istringstream words(layout);
-    std::string textHeight;
-    std::string ratio;
-    words >> textHeight >> ratio;
     const pid_t child = fork();
     if (child < 0) {
         throw std::runtime_error("fork failed");
@@ -152,7 +147,7 @@ bool ViewCheck::shows(const Grab& grab, const std::string& layout) const
             _exit(127);
         }
         execl(clientCheck_.c_str(), clientCheck_.c_str(), shot_.c_str(), sourceBmp_.c_str(), "white",
-              "button", textHeight.c_str(), ratio.c_str(), static_cast<char*>(nullptr));
+              "button", layout.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;

@@ -35,7 +35,8 @@ bool showsConversion(const Grab& grab, const PicturePlaces& places, const pictur
 int scrollBarThickness(const Grab& grab);
 
 // tests/window's checker of a whole client area: both pictures, the right one white, and the view
-// scrolled just far enough to show the whole button, at a text height and ratio ("TEXT_HEIGHT RATIO").
+// scrolled just far enough to show the whole button, where a layout file places it (what expected_layout
+// prints).
 class ViewCheck
 {
 public:
