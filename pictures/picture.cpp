@@ -22,7 +22,7 @@ std::size_t checkedDimension(int value, const char* name)
 
 Picture::Picture(int width, int height) : Picture(width, height, Unset{})
 {
-    std::ranges::fill(pixels_, kWhite);
+    std::ranges::fill(pixels_, toStored(kWhite));
 }
 
 Picture::Picture(int width, int height, Unset)

@@ -8,19 +8,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstddef>
 #include <utility>
-#include <vector>
 
-// The pixels' bytes in memory are then red, green, blue, 0: QImage::Format_RGBX8888 but for its fourth
-// byte, which must be 255. Qt copies that byte as it is into a surface with an alpha channel (a grab of
-// the window at a ratio other than 1, in Qt 6.8 still, and Qt 6.4's Wayland window buffer), where 0
-// would make the picture transparent, so each band is painted from a copy with the byte set.
-static_assert(std::endian::native == std::endian::little);
-constexpr pictures::Color kOpaque = 0xFF000000;
+// A picture's stored pixels are Qt's Format_RGB32 as they are, their top byte 255: Qt copies that byte
+// as it is into a surface with an alpha channel (a grab of the window at a ratio other than 1, in Qt 6.8
+// still, and Qt 6.4's Wayland window buffer), where any other value would make the picture transparent.
+static_assert(pictures::toStored(pictures::kBlack) >> 24 == 0xFF);
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
@@ -58,6 +52,11 @@ void TImage::paintEvent(QPaintEvent* event)
 void TImage::paintPicture(const QRect& exposed)
 {
     const pictures::Picture& picture = Picture->Bitmap->picture();
+    // Qt draws an image of the window's own format by copying its rows: nothing is converted. Made
+    // before the painter, so that its failure leaves nothing of Qt's half done.
+    const QImage image(reinterpret_cast<const uchar*>(picture.stored().data()), picture.width(),
+                       picture.height(), picture.width() * qsizetype{sizeof(pictures::StoredPixel)},
+                       QImage::Format_RGB32);
     QPainter painter(this);
     // Painted in device pixels, so that each pixel of the picture lands on one whatever Qt's logical
     // pixels measure. At a fractional ratio the control's edges may fall between two device pixels;
@@ -78,30 +77,7 @@ void TImage::paintPicture(const QRect& exposed)
     if (area.isEmpty()) {
         return;
     }
-    // Qt hands the drawing of a large image to its thread pool, which leaves the picture's memory in
-    // other processors' caches, and the next conversion then waits for every line of it. Bands this
-    // small are drawn on this thread.
-    constexpr int kBandRows = 32;
-    if (bandImage_.width() != picture.width()) {
-        // The picture's whole width, so that any part of it fits.
-        bandImage_ = QImage();
-        band_.assign(std::size_t{kBandRows} * static_cast<std::size_t>(picture.width()), 0);
-        bandImage_ = QImage(reinterpret_cast<const uchar*>(band_.data()), picture.width(), kBandRows,
-                            picture.width() * qsizetype{sizeof(pictures::Color)}, QImage::Format_RGBX8888);
-    }
-    const std::size_t width = static_cast<std::size_t>(area.width());
-    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-        const int rows = std::min(kBandRows, area.bottom() + 1 - top);
-        for (int row = 0; row < rows; ++row) {
-            const auto line = picture.pixels().subspan(
-                static_cast<std::size_t>((top - shown.top() + row) * picture.width() + area.left() -
-                                         shown.left()),
-                width);
-            std::ranges::transform(line, band_.begin() + static_cast<std::ptrdiff_t>(row * picture.width()),
-                                   [](pictures::Color pixel) { return pixel | kOpaque; });
-        }
-        painter.drawImage(QPoint(area.left(), top), bandImage_, QRect(0, 0, area.width(), rows));
-    }
+    painter.drawImage(area.topLeft(), image, area.translated(-shown.topLeft()));
 }
 
 void TImage::resizeEvent(QResizeEvent* event)

@@ -19,11 +19,25 @@ inline constexpr int kStoredHeight = 488;
 // What reading outside a picture yields. No pixel can hold it: a colour value's top byte is always 0.
 inline constexpr Color kNoPixel = 0xFFFFFFFF;
 
+// How a picture keeps a pixel: 0xFFRRGGBB, opaque, the layout a window paints without converting it
+// (Qt's QImage::Format_RGB32). Reads and writes convert from and to the Windows layout.
+using StoredPixel = std::uint32_t;
+
+constexpr StoredPixel toStored(Color color) noexcept
+{
+    return 0xFF000000 | (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+}
+
+constexpr Color fromStored(StoredPixel stored) noexcept
+{
+    return (stored & 0xFF) << 16 | (stored & 0xFF00) | (stored >> 16 & 0xFF);
+}
+
 // A grid of colour values, x the column from the left and y the row from the top. The pixels lie in
-// one contiguous buffer, row after row, so that a window can paint them without converting them.
+// one contiguous buffer, row after row, as stored pixels, so that a window can paint them as they are.
 //
 // Outside the picture, reading yields kNoPixel and writing is ignored: no access ever touches memory
-// the picture does not own. A picture moved from is 0 x 0.
+// the picture does not own. A written value's top byte is not kept. A picture moved from is 0 x 0.
 class Picture
 {
 public:
@@ -49,20 +63,21 @@ public:
     // writes then takes it once, as it does the sizes.
     Color pixel(int x, int y) const noexcept
     {
-        const Color* const pixels = pixels_.data();
-        return contains(x, y) ? pixels[index(x, y)] : kNoPixel;
+        const StoredPixel* const pixels = pixels_.data();
+        return contains(x, y) ? fromStored(pixels[index(x, y)]) : kNoPixel;
     }
 
     void setPixel(int x, int y, Color color) noexcept
     {
-        Color* const pixels = pixels_.data();
+        StoredPixel* const pixels = pixels_.data();
         if (contains(x, y)) {
-            pixels[index(x, y)] = color;
+            pixels[index(x, y)] = toStored(color);
         }
     }
 
-    std::span<const Color> pixels() const noexcept { return pixels_; }
-    std::span<Color> pixels() noexcept { return pixels_; }
+    // Row after row, as stored.
+    std::span<const StoredPixel> stored() const noexcept { return pixels_; }
+    std::span<StoredPixel> stored() noexcept { return pixels_; }
 
     friend bool operator==(const Picture&, const Picture&) = default;
 
@@ -102,7 +117,7 @@ private:
     // instead of after every store.
     std::size_t width_;
     std::size_t height_;
-    std::vector<Color, LeaveUnsetAllocator<Color>> pixels_;
+    std::vector<StoredPixel, LeaveUnsetAllocator<StoredPixel>> pixels_;
 };
 
 } // namespace pictures
