@@ -85,11 +85,13 @@ bool isKnownInfoHeaderSize(std::uint32_t size)
     return size == 40 || size == 108 || size == 124;
 }
 
-// Converts one stored row of blue, green and red bytes into stored pixels.
-void convertRow(const std::uint8_t* in, StoredPixel* out, std::size_t width) noexcept
+// Converts one stored row of blue, green and red bytes into row y of the picture.
+void convertRow(const std::uint8_t* in, Picture& picture, int y) noexcept
 {
-    for (std::size_t x = 0; x < width; ++x, in += kBytesPerPixel) {
-        out[x] = 0xFF000000 | std::uint32_t{in[2]} << 16 | std::uint32_t{in[1]} << 8 | std::uint32_t{in[0]};
+    StoredPixel* const out = picture.stored().data();
+    for (int x = 0; x < picture.width(); ++x, in += kBytesPerPixel) {
+        out[picture.storedAt(x, y)] =
+            0xFF000000 | std::uint32_t{in[2]} << 16 | std::uint32_t{in[1]} << 8 | std::uint32_t{in[0]};
     }
 }
 
@@ -153,12 +155,11 @@ Picture readBmp(std::span<const std::uint8_t> file)
     // a third larger than the file. Only the allocation can throw here.
     try {
         Picture picture(static_cast<int>(width), static_cast<int>(height), Picture::Unset{});
-        const auto w = static_cast<std::size_t>(width);
         const auto h = static_cast<std::size_t>(height);
         const std::uint8_t* const data = file.data() + pixelOffset;
         for (std::size_t y = 0; y < h; ++y) {
             const std::size_t storedRow = bottomUp ? h - 1 - y : y;
-            convertRow(data + storedRow * stride, picture.stored().data() + y * w, w);
+            convertRow(data + storedRow * stride, picture, static_cast<int>(y));
         }
         return picture;
     } catch (const std::bad_alloc&) {
@@ -194,16 +195,15 @@ std::vector<std::uint8_t> writeBmp(const Picture& picture)
     write32(file, kYResolutionAt, kPixelsPerMetre);
     // Compression, colours used and important colours stay 0, and so do the filler bytes of each row.
 
-    const std::span<const StoredPixel> pixels = picture.stored();
-    const auto w = static_cast<std::size_t>(width);
-    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-        const std::size_t storedRow = static_cast<std::size_t>(height) - 1 - y;
+    const StoredPixel* const pixels = picture.stored().data();
+    for (int y = 0; y < height; ++y) {
+        const auto storedRow = static_cast<std::size_t>(height - 1 - y);
         std::uint8_t* out = file.data() + pixelOffset + storedRow * stride;
-        const StoredPixel* in = pixels.data() + y * w;
-        for (std::size_t x = 0; x < w; ++x, out += kBytesPerPixel) {
-            out[0] = static_cast<std::uint8_t>(in[x]);
-            out[1] = static_cast<std::uint8_t>(in[x] >> 8);
-            out[2] = static_cast<std::uint8_t>(in[x] >> 16);
+        for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
+            const StoredPixel pixel = pixels[picture.storedAt(x, y)];
+            out[0] = static_cast<std::uint8_t>(pixel);
+            out[1] = static_cast<std::uint8_t>(pixel >> 8);
+            out[2] = static_cast<std::uint8_t>(pixel >> 16);
         }
     }
     return file;

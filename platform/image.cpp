@@ -52,11 +52,13 @@ void TImage::paintEvent(QPaintEvent* event)
 void TImage::paintPicture(const QRect& exposed)
 {
     const pictures::Picture& picture = Picture->Bitmap->picture();
-    // Qt draws an image of the window's own format by copying its rows: nothing is converted. Made
-    // before the painter, so that its failure leaves nothing of Qt's half done.
-    const QImage image(reinterpret_cast<const uchar*>(picture.stored().data()), picture.width(),
-                       picture.height(), picture.width() * qsizetype{sizeof(pictures::StoredPixel)},
-                       QImage::Format_RGB32);
+    // The stored pixels are row after row of the picture turned a quarter turn to the right (see
+    // picture.h), which the painter turns back. Qt draws an image of the window's own format turned by
+    // a quarter without converting it. Made before the painter, so that its failure leaves nothing of
+    // Qt's half done.
+    const QImage turned(reinterpret_cast<const uchar*>(picture.stored().data()), picture.height(),
+                        picture.width(), picture.height() * qsizetype{sizeof(pictures::StoredPixel)},
+                        QImage::Format_RGB32);
     QPainter painter(this);
     // Painted in device pixels, so that each pixel of the picture lands on one whatever Qt's logical
     // pixels measure. At a fractional ratio the control's edges may fall between two device pixels;
@@ -67,7 +69,7 @@ void TImage::paintPicture(const QRect& exposed)
     // One picture pixel on each of the device pixels at the widget's ratio: on a buffer of another
     // ratio (see device_pixels.h), on as many of the buffer's as the compositor shows as one.
     const qreal toBuffer = covered / (ratio * scale);
-    painter.setWorldTransform(QTransform(toBuffer, 0, 0, toBuffer, -place.x(), -place.y()));
+    const QTransform toDevice(toBuffer, 0, 0, toBuffer, -place.x(), -place.y());
     const auto firstGiven = [ratio](int logical) {
         return static_cast<int>(std::floor(logical * ratio + 0.5));
     };
@@ -77,7 +79,13 @@ void TImage::paintPicture(const QRect& exposed)
     if (area.isEmpty()) {
         return;
     }
-    painter.drawImage(area.topLeft(), image, area.translated(-shown.topLeft()));
+    // The turned image's pixel (u, v) is the picture's (v, height - 1 - u).
+    const QTransform turnedBack(0, -1, 1, 0, shown.left(), shown.top() + picture.height());
+    painter.setWorldTransform(turnedBack * toDevice);
+    const QRect inPicture = area.translated(-shown.topLeft());
+    const QRect inTurned(picture.height() - 1 - inPicture.bottom(), inPicture.left(), inPicture.height(),
+                         inPicture.width());
+    painter.drawImage(inTurned.topLeft(), turned, inTurned);
 }
 
 void TImage::resizeEvent(QResizeEvent* event)

@@ -22,17 +22,20 @@ TEST(Picture, StartsWhite)
     }
 }
 
-// Stored as a window paints them, 0xFFRRGGBB, row after row; read back in the Windows layout.
-TEST(Picture, KeepsItsPixelsRowAfterRowOpaqueWithRedHigh)
+// Stored as a window paints them, 0xFFRRGGBB, column after column, each bottom up; read back in the
+// Windows layout.
+TEST(Picture, KeepsItsPixelsColumnAfterColumnBottomUpOpaqueWithRedHigh)
 {
     Picture picture(3, 2);
     picture.setPixel(2, 0, RGB(1, 2, 3));
     picture.setPixel(0, 1, RGB(4, 5, 6));
     EXPECT_EQ(picture.pixel(2, 0), RGB(1, 2, 3));
     EXPECT_EQ(picture.pixel(0, 1), RGB(4, 5, 6));
-    EXPECT_EQ(picture.stored()[2], 0xFF010203U);
-    EXPECT_EQ(picture.stored()[3], 0xFF040506U);
-    EXPECT_EQ(picture.stored()[0], 0xFFFFFFFFU);
+    EXPECT_EQ(picture.storedAt(2, 0), 5U);
+    EXPECT_EQ(picture.stored()[5], 0xFF010203U);
+    EXPECT_EQ(picture.storedAt(0, 1), 0U);
+    EXPECT_EQ(picture.stored()[0], 0xFF040506U);
+    EXPECT_EQ(picture.stored()[1], 0xFFFFFFFFU) << "the pixel above the one written changed";
 }
 
 // No pixel can hold a top byte, so a written one is dropped, and no read can give kNoPixel inside.
