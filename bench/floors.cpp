@@ -15,7 +15,7 @@ using Pixels = std::vector<std::uint32_t>;
 Pixels sourcePixels()
 {
     const pictures::Picture source = pictures::testing::storedSource();
-    return Pixels(source.pixels().begin(), source.pixels().end());
+    return Pixels(source.stored().begin(), source.stored().end());
 }
 
 void BM_CopyFloor(benchmark::State& state)

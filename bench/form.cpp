@@ -9,6 +9,10 @@
 #include "unit1/Unit1.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -29,20 +33,27 @@ bool holdsStoredPictures(const TForm1& form)
 {
     const pictures::Picture& source = pictureOf(*form.Image1);
     const pictures::Picture& target = pictureOf(*form.Image2);
-    const auto isWhite = [](pictures::Color c) { return c == pictures::kWhite; };
+    const auto isWhite = [](pictures::StoredPixel p) { return p == pictures::toStored(pictures::kWhite); };
     return source == pictures::testing::storedSource() && target.width() == pictures::kStoredWidth &&
            target.height() == pictures::kStoredHeight &&
-           std::all_of(target.pixels().begin(), target.pixels().end(), isWhite);
+           std::all_of(target.stored().begin(), target.stored().end(), isWhite);
 }
 
 bool holdsConversion(const TForm1& form)
 {
-    const std::span<const pictures::Color> source = pictureOf(*form.Image1).pixels();
-    const std::span<const pictures::Color> target = pictureOf(*form.Image2).pixels();
-    return source.size() == target.size() && std::equal(source.begin(), source.end(), target.begin(),
-                                                        [](pictures::Color from, pictures::Color to) {
-                                                            return pictures::blackOrWhite(from) == to;
-                                                        });
+    const pictures::Picture& source = pictureOf(*form.Image1);
+    const pictures::Picture& target = pictureOf(*form.Image2);
+    if (source.width() != target.width() || source.height() != target.height()) {
+        return false;
+    }
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            if (target.pixel(x, y) != pictures::blackOrWhite(source.pixel(x, y))) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // What Application->CreateForm does for a form, without making it the application's main form: the
@@ -112,18 +123,38 @@ long long repaintImage2(const platform::testing::PaintCounter& image2Paints)
     return image2Paints.paints - before;
 }
 
-// The press written plainly, the floor it is measured against: column by column, top to bottom, red
-// above 127 gives white, over the very memory the press traverses, Form1's own two pixel buffers, through
-// pointers taken once. Out of line, so that a profile shows it by name.
-[[gnu::noinline]] void columnLoop(const pictures::Color* from, pictures::Color* to)
+// The press's threshold written plainly on stored pixels, red in the third byte: white or black.
+constexpr pictures::StoredPixel blackOrWhiteStored(pictures::StoredPixel from)
+{
+    return (from >> 16 & 0xFF) > 127 ? 0xFFFFFFFF : 0xFF000000;
+}
+static_assert(blackOrWhiteStored(pictures::toStored(pictures::RGB(128, 0, 0))) ==
+              pictures::toStored(pictures::kWhite));
+static_assert(blackOrWhiteStored(pictures::toStored(pictures::RGB(127, 255, 255))) ==
+              pictures::toStored(pictures::kBlack));
+
+// The press written plainly, its first floor: column by column, top to bottom, over the very memory the
+// press traverses, Form1's own two pixel buffers, through pointers taken once. Out of line, so that a
+// profile shows it by name.
+[[gnu::noinline]] void columnLoop(const pictures::StoredPixel* from, pictures::StoredPixel* to)
 {
     constexpr int width = pictures::kStoredWidth;
     constexpr int height = pictures::kStoredHeight;
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             const std::size_t at = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x);
-            to[at] = (from[at] & 0xFF) > 127 ? 0x00FFFFFF : 0x00000000;
+            to[at] = blackOrWhiteStored(from[at]);
         }
+    }
+}
+
+// The least the hardware needs for the press's work, its second floor: one straight pass over the same
+// two buffers in the order they lie, which the compiler vectorises.
+[[gnu::noinline]] void rowPass(const pictures::StoredPixel* from, pictures::StoredPixel* to)
+{
+    constexpr std::size_t count = std::size_t{pictures::kStoredWidth} * pictures::kStoredHeight;
+    for (std::size_t at = 0; at < count; ++at) {
+        to[at] = blackOrWhiteStored(from[at]);
     }
 }
 
@@ -137,11 +168,11 @@ template <typename Round> Clock::duration timed(const Round& round)
     return Clock::now() - start;
 }
 
-// One press of Button1 on Form1 as the program creates and shows it, and one round of its floor, in turn
-// in every iteration, each timed on its own and followed by the same untimed repaint of Image2: a slow
-// spell of the host falls on both alike, as it would not if each ran in repetitions of its own. The
-// figure to judge the press by is press_per_floor: the press's time summed over the repetition, over
-// the floor's.
+// One press of Button1 on Form1 as the program creates and shows it, and one round of each of its
+// floors, in turn in every iteration, each timed on its own and followed by the same untimed repaint of
+// Image2: a slow spell of the host falls on all alike, as it would not if each ran in repetitions of its
+// own. The figures to judge the press by are press_per_pass and press_per_column: the press's time
+// summed over the repetition, over each floor's.
 void BM_Button1ClickAgainstFloor(benchmark::State& state)
 {
     if (const std::optional<std::string> problem = creationProblem()) {
@@ -151,20 +182,25 @@ void BM_Button1ClickAgainstFloor(benchmark::State& state)
     TForm1& form = shownForm1();
     platform::testing::PaintCounter image2Paints(*form.Image2);
     // The handler called through the button's OnClick, as a press calls it, so that it ends with the
-    // announcement of what it drew; the floor has the repaint asked for it, untimed.
+    // announcement of what it drew; the floors have the repaint asked for them, untimed.
     const auto press = [&form] { form.Button1->OnClick(form.Button1); };
-    const pictures::Color* from = pictureOf(*form.Image1).pixels().data();
+    const pictures::StoredPixel* from = pictureOf(*form.Image1).stored().data();
     // The bitmap shows its picture read-only; the pixels themselves are the form's own to write.
-    const std::span<const pictures::Color> shown = pictureOf(*form.Image2).pixels();
-    const std::span<pictures::Color> image2(const_cast<pictures::Color*>(shown.data()), shown.size());
-    pictures::Color* to = image2.data();
+    const std::span<const pictures::StoredPixel> shown = pictureOf(*form.Image2).stored();
+    const std::span<pictures::StoredPixel> image2(const_cast<pictures::StoredPixel*>(shown.data()),
+                                                  shown.size());
+    pictures::StoredPixel* to = image2.data();
     // By reference, so that DoNotOptimize sees the pointers themselves, which it may take as changed.
-    const auto floor = [&from, &to] {
-        benchmark::DoNotOptimize(from);
-        columnLoop(from, to);
-        benchmark::DoNotOptimize(to);
+    const auto floorOf = [&from, &to](auto loop) {
+        return [&from, &to, loop] {
+            benchmark::DoNotOptimize(from);
+            loop(from, to);
+            benchmark::DoNotOptimize(to);
+        };
     };
-    // Whether a press, or a round of the floor, ends in exactly one repaint of Image2.
+    const auto column = floorOf(columnLoop);
+    const auto pass = floorOf(rowPass);
+    // Whether a press, or a round of a floor, ends in exactly one repaint of Image2.
     const auto repaintedOnce = [&](bool announced) {
         if (!announced) {
             form.Image2->update();
@@ -173,38 +209,105 @@ void BM_Button1ClickAgainstFloor(benchmark::State& state)
     };
 
     Clock::duration pressTime{};
-    Clock::duration floorTime{};
+    Clock::duration columnTime{};
+    Clock::duration passTime{};
     bool eachRepaintedOnce = true;
     for (auto _ : state) {
         const Clock::duration pressed = timed(press);
         eachRepaintedOnce &= repaintedOnce(true);
-        const Clock::duration floored = timed(floor);
+        const Clock::duration columned = timed(column);
+        eachRepaintedOnce &= repaintedOnce(false);
+        const Clock::duration passed = timed(pass);
         eachRepaintedOnce &= repaintedOnce(false);
         pressTime += pressed;
-        floorTime += floored;
-        state.SetIterationTime(std::chrono::duration<double>(pressed + floored).count());
+        columnTime += columned;
+        passTime += passed;
+        state.SetIterationTime(std::chrono::duration<double>(pressed + columned + passed).count());
     }
 
-    // Each writes over what the other left, so each is checked alone on an Image2 made white again.
+    // Each writes over what the others left, so each is checked alone on an Image2 made white again.
     const auto convertsAlone = [&](const auto& round, bool announces) {
-        std::fill(image2.begin(), image2.end(), pictures::kWhite);
+        std::fill(image2.begin(), image2.end(), pictures::toStored(pictures::kWhite));
         round();
         return repaintedOnce(announces) && holdsConversion(form);
     };
     if (!eachRepaintedOnce) {
-        state.SkipWithError("a press or a round of its floor did not end in exactly one repaint of Image2");
-    } else if (!convertsAlone(press, true) || !convertsAlone(floor, false)) {
+        state.SkipWithError("a press or a round of a floor did not end in exactly one repaint of Image2");
+    } else if (!convertsAlone(press, true) || !convertsAlone(column, false) || !convertsAlone(pass, false)) {
         state.SkipWithError(
-            "a press or a round of its floor does not leave the conversion of Image1 in Image2");
+            "a press or a round of a floor does not leave the conversion of Image1 in Image2");
     }
     using benchmark::Counter;
     const auto microseconds = [](Clock::duration time) {
         return std::chrono::duration<double, std::micro>(time).count();
     };
     state.counters["press_us"] = Counter(microseconds(pressTime), Counter::kAvgIterations);
-    state.counters["floor_us"] = Counter(microseconds(floorTime), Counter::kAvgIterations);
-    state.counters["press_per_floor"] = std::chrono::duration<double>(pressTime) / floorTime;
+    state.counters["column_us"] = Counter(microseconds(columnTime), Counter::kAvgIterations);
+    state.counters["pass_us"] = Counter(microseconds(passTime), Counter::kAvgIterations);
+    state.counters["press_per_column"] = std::chrono::duration<double>(pressTime) / columnTime;
+    state.counters["press_per_pass"] = std::chrono::duration<double>(pressTime) / passTime;
 }
 BENCHMARK(BM_Button1ClickAgainstFloor)->UseManualTime();
+
+// A widget that paints a Format_RGB32 image as a program written straight against Qt would, on a window
+// of its own: what a repaint costs at least.
+class PlainImageWidget : public QWidget
+{
+public:
+    PlainImageWidget(const QImage& image, QWidget* parent) : QWidget(parent), image_(image)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedSize(image.size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
+
+private:
+    QImage image_;
+};
+
+// One repaint of Image2 on Form1, shown, and one of a plain widget of the same size, in turn in every
+// iteration, each timed on its own. The figure to judge the repaint by is repaint_per_plain.
+void BM_RepaintImage2AgainstPlainWidget(benchmark::State& state)
+{
+    if (const std::optional<std::string> problem = creationProblem()) {
+        state.SkipWithError(problem->c_str());
+        return;
+    }
+    TForm1& form = shownForm1();
+    const pictures::Picture& picture = pictureOf(*form.Image2);
+    QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QWidget window;
+    auto* plain = new PlainImageWidget(image, &window);
+    window.resize(plain->size());
+    window.show();
+    QCoreApplication::processEvents();
+    platform::testing::PaintCounter image2Paints(*form.Image2);
+    platform::testing::PaintCounter plainPaints(*plain);
+
+    Clock::duration image2Time{};
+    Clock::duration plainTime{};
+    for (auto _ : state) {
+        const Clock::duration image2Repainted = timed([&form] { form.Image2->repaint(); });
+        const Clock::duration plainRepainted = timed([plain] { plain->repaint(); });
+        image2Time += image2Repainted;
+        plainTime += plainRepainted;
+        state.SetIterationTime(std::chrono::duration<double>(image2Repainted + plainRepainted).count());
+    }
+
+    if (image2Paints.paints != state.iterations() || plainPaints.paints != state.iterations()) {
+        state.SkipWithError("a repaint of Image2 or of the plain widget was not exactly one paint");
+    }
+    using benchmark::Counter;
+    const auto microseconds = [](Clock::duration time) {
+        return std::chrono::duration<double, std::micro>(time).count();
+    };
+    state.counters["repaint_us"] = Counter(microseconds(image2Time), Counter::kAvgIterations);
+    state.counters["plain_us"] = Counter(microseconds(plainTime), Counter::kAvgIterations);
+    state.counters["repaint_per_plain"] = std::chrono::duration<double>(image2Time) / plainTime;
+}
+BENCHMARK(BM_RepaintImage2AgainstPlainWidget)->UseManualTime();
 
 } // namespace

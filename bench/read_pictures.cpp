@@ -43,8 +43,8 @@ void BM_ReadStoredPictures(benchmark::State& state)
     for (auto _ : state) {
         pictures::Picture source = pictures::readBmp(files->source);
         pictures::Picture target = pictures::readBmp(files->target);
-        benchmark::DoNotOptimize(source.pixels().data());
-        benchmark::DoNotOptimize(target.pixels().data());
+        benchmark::DoNotOptimize(source.stored().data());
+        benchmark::DoNotOptimize(target.stored().data());
         benchmark::ClobberMemory();
     }
 
@@ -53,10 +53,10 @@ void BM_ReadStoredPictures(benchmark::State& state)
     const auto isStoredSize = [](const pictures::Picture& picture) {
         return picture.width() == pictures::kStoredWidth && picture.height() == pictures::kStoredHeight;
     };
-    const auto white = [](pictures::Color c) { return c == pictures::kWhite; };
+    const auto white = [](pictures::StoredPixel p) { return p == pictures::toStored(pictures::kWhite); };
     if (!isStoredSize(source) || !isStoredSize(target) ||
-        !std::all_of(target.pixels().begin(), target.pixels().end(), white) ||
-        std::all_of(source.pixels().begin(), source.pixels().end(), white)) {
+        !std::all_of(target.stored().begin(), target.stored().end(), white) ||
+        std::all_of(source.stored().begin(), source.stored().end(), white)) {
         state.SkipWithError("the stored pictures did not decode to a 357 x 488 picture and a white one");
     }
 }
@@ -68,16 +68,16 @@ constexpr std::size_t kPixelDataOffset = 54;
 constexpr std::size_t kRowBytes = (3 * kWidth + 3) / 4 * 4;
 
 // The plainest loop that does a decode's work for one file, without reading or checking its headers:
-// each stored row, bottom-up, widened from blue, green and red bytes to colour values in memory got from
-// operator new, as a picture's pixels are.
-std::unique_ptr<pictures::Color[]> widenIntoNewPicture(File file)
+// each stored row, bottom-up, widened from blue, green and red bytes to opaque stored pixels in memory
+// got from operator new, as a picture's pixels are.
+std::unique_ptr<pictures::StoredPixel[]> widenIntoNewPicture(File file)
 {
-    std::unique_ptr<pictures::Color[]> pixels(new pictures::Color[kWidth * kHeight]);
+    std::unique_ptr<pictures::StoredPixel[]> pixels(new pictures::StoredPixel[kWidth * kHeight]);
     for (std::size_t y = 0; y < kHeight; ++y) {
         const std::uint8_t* row = file.data() + kPixelDataOffset + (kHeight - 1 - y) * kRowBytes;
-        pictures::Color* line = pixels.get() + y * kWidth;
+        pictures::StoredPixel* line = pixels.get() + y * kWidth;
         for (std::size_t x = 0; x < kWidth; ++x) {
-            line[x] = pictures::RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+            line[x] = pictures::toStored(pictures::RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]));
         }
     }
     return pixels;
@@ -97,8 +97,8 @@ void BM_DecodeFloor(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        const std::unique_ptr<pictures::Color[]> source = widenIntoNewPicture(files->source);
-        const std::unique_ptr<pictures::Color[]> target = widenIntoNewPicture(files->target);
+        const std::unique_ptr<pictures::StoredPixel[]> source = widenIntoNewPicture(files->source);
+        const std::unique_ptr<pictures::StoredPixel[]> target = widenIntoNewPicture(files->target);
         benchmark::DoNotOptimize(source.get());
         benchmark::DoNotOptimize(target.get());
         benchmark::ClobberMemory();

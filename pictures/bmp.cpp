@@ -85,32 +85,14 @@ bool isKnownInfoHeaderSize(std::uint32_t size)
     return size == 40 || size == 108 || size == 124;
 }
 
-// A stored pixel's blue, green and red bytes as a colour value, read with the byte after them as one
-// big-endian 32-bit value: the compiler makes that one load and a byte swap instead of three loads and
-// as many shifts.
-Color colorFromStoredAndNext(const std::uint8_t* in) noexcept
+// Converts one stored row of blue, green and red bytes into row y of the picture.
+void convertRow(const std::uint8_t* in, Picture& picture, int y) noexcept
 {
-    return (std::uint32_t{in[0]} << 24 | std::uint32_t{in[1]} << 16 | std::uint32_t{in[2]} << 8 |
-            std::uint32_t{in[3]}) >>
-           8;
-}
-
-// Converts one stored row. The last pixel is read on its own, since the byte after it may lie past the
-// end of the file. The others go eight at a time: counting the loop per pixel costs as much as the pixel.
-void convertRow(const std::uint8_t* in, Color* out, std::size_t width) noexcept
-{
-    constexpr std::size_t kGroup = 8;
-    std::size_t x = 0;
-    for (; x + kGroup < width; x += kGroup) {
-        for (std::size_t i = x; i < x + kGroup; ++i) {
-            out[i] = colorFromStoredAndNext(in + i * kBytesPerPixel);
-        }
+    StoredPixel* const out = picture.stored().data();
+    for (int x = 0; x < picture.width(); ++x, in += kBytesPerPixel) {
+        out[picture.storedAt(x, y)] =
+            0xFF000000 | std::uint32_t{in[2]} << 16 | std::uint32_t{in[1]} << 8 | std::uint32_t{in[0]};
     }
-    for (; x + 1 < width; ++x) {
-        out[x] = colorFromStoredAndNext(in + x * kBytesPerPixel);
-    }
-    const std::uint8_t* last = in + x * kBytesPerPixel;
-    out[x] = RGB(last[2], last[1], last[0]);
 }
 
 } // namespace
@@ -173,12 +155,11 @@ Picture readBmp(std::span<const std::uint8_t> file)
     // a third larger than the file. Only the allocation can throw here.
     try {
         Picture picture(static_cast<int>(width), static_cast<int>(height), Picture::Unset{});
-        const auto w = static_cast<std::size_t>(width);
         const auto h = static_cast<std::size_t>(height);
         const std::uint8_t* const data = file.data() + pixelOffset;
         for (std::size_t y = 0; y < h; ++y) {
             const std::size_t storedRow = bottomUp ? h - 1 - y : y;
-            convertRow(data + storedRow * stride, picture.pixels().data() + y * w, w);
+            convertRow(data + storedRow * stride, picture, static_cast<int>(y));
         }
         return picture;
     } catch (const std::bad_alloc&) {
@@ -214,16 +195,15 @@ std::vector<std::uint8_t> writeBmp(const Picture& picture)
     write32(file, kYResolutionAt, kPixelsPerMetre);
     // Compression, colours used and important colours stay 0, and so do the filler bytes of each row.
 
-    const std::span<const Color> pixels = picture.pixels();
-    const auto w = static_cast<std::size_t>(width);
-    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-        const std::size_t storedRow = static_cast<std::size_t>(height) - 1 - y;
+    const StoredPixel* const pixels = picture.stored().data();
+    for (int y = 0; y < height; ++y) {
+        const auto storedRow = static_cast<std::size_t>(height - 1 - y);
         std::uint8_t* out = file.data() + pixelOffset + storedRow * stride;
-        const Color* in = pixels.data() + y * w;
-        for (std::size_t x = 0; x < w; ++x, out += kBytesPerPixel) {
-            out[0] = GetBValue(in[x]);
-            out[1] = GetGValue(in[x]);
-            out[2] = GetRValue(in[x]);
+        for (int x = 0; x < width; ++x, out += kBytesPerPixel) {
+            const StoredPixel pixel = pixels[picture.storedAt(x, y)];
+            out[0] = static_cast<std::uint8_t>(pixel);
+            out[1] = static_cast<std::uint8_t>(pixel >> 8);
+            out[2] = static_cast<std::uint8_t>(pixel >> 16);
         }
     }
     return file;

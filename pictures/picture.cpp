@@ -22,18 +22,18 @@ std::size_t checkedDimension(int value, const char* name)
 
 Picture::Picture(int width, int height) : Picture(width, height, Unset{})
 {
-    std::ranges::fill(pixels_, kWhite);
+    std::ranges::fill(pixels_, toStored(kWhite));
 }
 
 Picture::Picture(int width, int height, Unset)
     : width_(checkedDimension(width, "width")), height_(checkedDimension(height, "height")),
-      pixels_(width_ * height_)
+      storedSize_(width == kStoredWidth && height == kStoredHeight), pixels_(width_ * height_)
 {
 }
 
 Picture::Picture(Picture&& other) noexcept
     : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
-      pixels_(std::move(other.pixels_))
+      storedSize_(std::exchange(other.storedSize_, false)), pixels_(std::move(other.pixels_))
 {
 }
 
@@ -41,6 +41,7 @@ Picture& Picture::operator=(Picture&& other) noexcept
 {
     width_ = std::exchange(other.width_, 0);
     height_ = std::exchange(other.height_, 0);
+    storedSize_ = std::exchange(other.storedSize_, false);
     pixels_ = std::move(other.pixels_);
     return *this;
 }

@@ -8,19 +8,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstddef>
 #include <utility>
-#include <vector>
 
-// The pixels' bytes in memory are then red, green, blue, 0: QImage::Format_RGBX8888 but for its fourth
-// byte, which must be 255. Qt copies that byte as it is into a surface with an alpha channel (a grab of
-// the window at a ratio other than 1, in Qt 6.8 still, and Qt 6.4's Wayland window buffer), where 0
-// would make the picture transparent, so each band is painted from a copy with the byte set.
-static_assert(std::endian::native == std::endian::little);
-constexpr pictures::Color kOpaque = 0xFF000000;
+// A picture's stored pixels are Qt's Format_RGB32 as they are, their top byte 255: Qt copies that byte
+// as it is into a surface with an alpha channel (a grab of the window at a ratio other than 1, in Qt 6.8
+// still, and Qt 6.4's Wayland window buffer), where any other value would make the picture transparent.
+static_assert(pictures::toStored(pictures::kBlack) >> 24 == 0xFF);
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
@@ -58,6 +52,13 @@ void TImage::paintEvent(QPaintEvent* event)
 void TImage::paintPicture(const QRect& exposed)
 {
     const pictures::Picture& picture = Picture->Bitmap->picture();
+    // The stored pixels are row after row of the picture turned a quarter turn to the right (see
+    // picture.h), which the painter turns back. Qt draws an image of the window's own format turned by
+    // a quarter without converting it. Made before the painter, so that its failure leaves nothing of
+    // Qt's half done.
+    const QImage turned(reinterpret_cast<const uchar*>(picture.stored().data()), picture.height(),
+                        picture.width(), picture.height() * qsizetype{sizeof(pictures::StoredPixel)},
+                        QImage::Format_RGB32);
     QPainter painter(this);
     // Painted in device pixels, so that each pixel of the picture lands on one whatever Qt's logical
     // pixels measure. At a fractional ratio the control's edges may fall between two device pixels;
@@ -68,7 +69,7 @@ void TImage::paintPicture(const QRect& exposed)
     // One picture pixel on each of the device pixels at the widget's ratio: on a buffer of another
     // ratio (see device_pixels.h), on as many of the buffer's as the compositor shows as one.
     const qreal toBuffer = covered / (ratio * scale);
-    painter.setWorldTransform(QTransform(toBuffer, 0, 0, toBuffer, -place.x(), -place.y()));
+    const QTransform toDevice(toBuffer, 0, 0, toBuffer, -place.x(), -place.y());
     const auto firstGiven = [ratio](int logical) {
         return static_cast<int>(std::floor(logical * ratio + 0.5));
     };
@@ -78,30 +79,13 @@ void TImage::paintPicture(const QRect& exposed)
     if (area.isEmpty()) {
         return;
     }
-    // Qt hands the drawing of a large image to its thread pool, which leaves the picture's memory in
-    // other processors' caches, and the next conversion then waits for every line of it. Bands this
-    // small are drawn on this thread.
-    constexpr int kBandRows = 32;
-    if (bandImage_.width() != picture.width()) {
-        // The picture's whole width, so that any part of it fits.
-        bandImage_ = QImage();
-        band_.assign(std::size_t{kBandRows} * static_cast<std::size_t>(picture.width()), 0);
-        bandImage_ = QImage(reinterpret_cast<const uchar*>(band_.data()), picture.width(), kBandRows,
-                            picture.width() * qsizetype{sizeof(pictures::Color)}, QImage::Format_RGBX8888);
-    }
-    const std::size_t width = static_cast<std::size_t>(area.width());
-    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-        const int rows = std::min(kBandRows, area.bottom() + 1 - top);
-        for (int row = 0; row < rows; ++row) {
-            const auto line = picture.pixels().subspan(
-                static_cast<std::size_t>((top - shown.top() + row) * picture.width() + area.left() -
-                                         shown.left()),
-                width);
-            std::ranges::transform(line, band_.begin() + static_cast<std::ptrdiff_t>(row * picture.width()),
-                                   [](pictures::Color pixel) { return pixel | kOpaque; });
-        }
-        painter.drawImage(QPoint(area.left(), top), bandImage_, QRect(0, 0, area.width(), rows));
-    }
+    // The turned image's pixel (u, v) is the picture's (v, height - 1 - u).
+    const QTransform turnedBack(0, -1, 1, 0, shown.left(), shown.top() + picture.height());
+    painter.setWorldTransform(turnedBack * toDevice);
+    const QRect inPicture = area.translated(-shown.topLeft());
+    const QRect inTurned(picture.height() - 1 - inPicture.bottom(), inPicture.left(), inPicture.height(),
+                         inPicture.width());
+    painter.drawImage(inTurned.topLeft(), turned, inTurned);
 }
 
 void TImage::resizeEvent(QResizeEvent* event)

@@ -315,7 +315,12 @@ pictures::Picture toPicture(const std::vector<i64>& sums)
 
 int distinctLevels(const pictures::Picture& picture)
 {
-    std::set<pictures::Color> levels(picture.pixels().begin(), picture.pixels().end());
+    std::set<pictures::Color> levels;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            levels.insert(picture.pixel(x, y));
+        }
+    }
     return static_cast<int>(levels.size());
 }
 

@@ -50,8 +50,10 @@ void convert(const Picture& source, Picture& target)
 Picture unwrittenTarget()
 {
     Picture target(kStoredWidth, kStoredHeight);
-    for (Color& c : target.pixels()) {
-        c = RGB(1, 2, 3);
+    for (int y = 0; y < kStoredHeight; ++y) {
+        for (int x = 0; x < kStoredWidth; ++x) {
+            target.setPixel(x, y, RGB(1, 2, 3));
+        }
     }
     return target;
 }
@@ -66,17 +68,16 @@ protected:
 TEST_F(ConvertStoredSource, MakesEveryPixelBlackOrWhiteByItsRed)
 {
     convert(source, target);
-    // Worked out from the buffers directly, the red byte being the low byte of each value. The target
-    // started in a colour no result has, so this covers every pixel, the rightmost column and the bottom
-    // row included.
-    const std::span<const Color> in = source.pixels();
-    const std::span<const Color> out = target.pixels();
-    ASSERT_EQ(out.size(), in.size());
+    // Worked out from each pixel's value directly, the red byte being its low byte. The target started
+    // in a colour no result has, so this covers every pixel, the rightmost column and the bottom row
+    // included.
     std::size_t wrong = 0;
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        const Color expected = (in[i] & 0xFF) >= 128 ? 0x00FFFFFF : 0x00000000;
-        if (out[i] != expected && wrong++ == 0) {
-            ADD_FAILURE() << "first wrong pixel: x " << i % kStoredWidth << ", y " << i / kStoredWidth;
+    for (int y = 0; y < kStoredHeight; ++y) {
+        for (int x = 0; x < kStoredWidth; ++x) {
+            const Color expected = (source.pixel(x, y) & 0xFF) >= 128 ? 0x00FFFFFF : 0x00000000;
+            if (target.pixel(x, y) != expected && wrong++ == 0) {
+                ADD_FAILURE() << "first wrong pixel: x " << x << ", y " << y;
+            }
         }
     }
     EXPECT_EQ(wrong, 0u);

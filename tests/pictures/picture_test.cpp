@@ -14,20 +14,38 @@ TEST(Picture, StartsWhite)
     const Picture picture(3, 2);
     EXPECT_EQ(picture.width(), 3);
     EXPECT_EQ(picture.height(), 2);
-    ASSERT_EQ(picture.pixels().size(), 6u);
-    for (const Color c : picture.pixels()) {
-        EXPECT_EQ(c, RGB(255, 255, 255));
+    ASSERT_EQ(picture.stored().size(), 6u);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(picture.pixel(x, y), RGB(255, 255, 255));
+        }
     }
 }
 
-TEST(Picture, KeepsItsPixelsRowAfterRowInOneBuffer)
+// Stored as a window paints them, 0xFFRRGGBB, column after column, each bottom up; read back in the
+// Windows layout.
+TEST(Picture, KeepsItsPixelsColumnAfterColumnBottomUpOpaqueWithRedHigh)
 {
     Picture picture(3, 2);
     picture.setPixel(2, 0, RGB(1, 2, 3));
     picture.setPixel(0, 1, RGB(4, 5, 6));
     EXPECT_EQ(picture.pixel(2, 0), RGB(1, 2, 3));
-    EXPECT_EQ(picture.pixels()[2], RGB(1, 2, 3));
-    EXPECT_EQ(picture.pixels()[3], RGB(4, 5, 6));
+    EXPECT_EQ(picture.pixel(0, 1), RGB(4, 5, 6));
+    EXPECT_EQ(picture.storedAt(2, 0), 5U);
+    EXPECT_EQ(picture.stored()[5], 0xFF010203U);
+    EXPECT_EQ(picture.storedAt(0, 1), 0U);
+    EXPECT_EQ(picture.stored()[0], 0xFF040506U);
+    EXPECT_EQ(picture.stored()[1], 0xFFFFFFFFU) << "the pixel above the one written changed";
+}
+
+// No pixel can hold a top byte, so a written one is dropped, and no read can give kNoPixel inside.
+TEST(Picture, DropsTheTopByteOfAWrittenValue)
+{
+    Picture picture(1, 1);
+    picture.setPixel(0, 0, kNoPixel);
+    EXPECT_EQ(picture.pixel(0, 0), kWhite);
+    picture.setPixel(0, 0, 0x7F112233);
+    EXPECT_EQ(picture.pixel(0, 0), 0x00112233U);
 }
 
 // A picture left behind by a move owns no pixels any more, so it must not claim any.
@@ -38,7 +56,7 @@ TEST(Picture, MovedFromIsEmpty)
     EXPECT_EQ(to.width(), 3);
     EXPECT_EQ(from.width(), 0);
     EXPECT_EQ(from.height(), 0);
-    EXPECT_TRUE(from.pixels().empty());
+    EXPECT_TRUE(from.stored().empty());
     EXPECT_EQ(from.pixel(0, 0), kNoPixel);
 
     Picture assigned(1, 1);
@@ -71,7 +89,7 @@ TEST_P(PictureOutside, ReadsNoPixelAndIgnoresWrites)
     const Outside& c = GetParam();
     Picture picture(4, 3);
     for (int i = 0; i < 12; ++i) {
-        picture.pixels()[static_cast<std::size_t>(i)] = RGB(static_cast<std::uint8_t>(i), 0, 0);
+        picture.setPixel(i % 4, i / 4, RGB(static_cast<std::uint8_t>(i), 0, 0));
     }
     const Picture before = picture;
     EXPECT_EQ(picture.pixel(c.x, c.y), kNoPixel);
@@ -95,7 +113,7 @@ TEST(Picture, WithoutPixelsHasNothingToRead)
     Picture picture(0, 0);
     picture.setPixel(0, 0, RGB(0, 0, 0));
     EXPECT_EQ(picture.pixel(0, 0), kNoPixel);
-    EXPECT_TRUE(picture.pixels().empty());
+    EXPECT_TRUE(picture.stored().empty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace pictures {
 namespace {
@@ -78,11 +79,23 @@ TEST(StoredSource, TopRowIsStoredLastAndBottomRowFirst)
     EXPECT_NE(source.pixel(0, 0), source.pixel(0, kStoredHeight - 1));
 }
 
+// Every pixel's colour value, row after row.
+std::vector<Color> colorsOf(const Picture& picture)
+{
+    std::vector<Color> colors;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            colors.push_back(picture.pixel(x, y));
+        }
+    }
+    return colors;
+}
+
 TEST(StoredSource, IsGrayscaleInExactly209LevelsFrom30To255)
 {
     const Picture source = readBmp(storedFile("source.bmp"));
     std::set<int> levels;
-    for (const Color c : source.pixels()) {
+    for (const Color c : colorsOf(source)) {
         ASSERT_EQ(GetRValue(c), GetGValue(c));
         ASSERT_EQ(GetRValue(c), GetBValue(c));
         levels.insert(GetRValue(c));
@@ -94,10 +107,10 @@ TEST(StoredSource, IsGrayscaleInExactly209LevelsFrom30To255)
 
 TEST(StoredSource, LiesLargelyOnBothSidesOfTheThreshold)
 {
-    const Picture source = readBmp(storedFile("source.bmp"));
-    const auto bright = std::count_if(source.pixels().begin(), source.pixels().end(),
-                                      [](Color c) { return GetRValue(c) > 127; });
-    const auto all = static_cast<long>(source.pixels().size());
+    const std::vector<Color> source = colorsOf(readBmp(storedFile("source.bmp")));
+    const auto bright =
+        std::count_if(source.begin(), source.end(), [](Color c) { return GetRValue(c) > 127; });
+    const auto all = static_cast<long>(source.size());
     EXPECT_GT(bright, all / 4);
     EXPECT_LT(bright, all * 3 / 4);
 }

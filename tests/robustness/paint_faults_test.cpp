@@ -21,19 +21,20 @@
 #include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
-// Set, every allocation of this thread of this many bytes or more fails with std::bad_alloc: a picture
-// control's band of rows of the stored picture is one, and none of Qt's in a paint is. Per thread, so
-// that no thread of Qt's meets it.
-thread_local std::size_t failFrom = 0;
+// Set, the next allocation of this thread fails with std::bad_alloc: in a picture control's paint, the
+// first is that of the image it hands Qt, made before Qt's painter. Per thread, so that no thread of
+// Qt's meets it.
+thread_local bool failNext = false;
 
 } // namespace
 
-void onAllocation(std::size_t size)
+void onAllocation(std::size_t)
 {
-    if (failFrom != 0 && size >= failFrom) {
+    if (std::exchange(failNext, false)) {
         throw std::bad_alloc();
     }
 }
@@ -41,8 +42,6 @@ void onAllocation(std::size_t size)
 namespace {
 
 using platform::testing::MessageBoxCatcher;
-
-constexpr std::size_t kLargeAllocation = 16 * 1024;
 
 // Painted after the widget under test in the same pass of Qt's painting, as its later sibling: notes the
 // boxes seen by its first paint, which a box opened within the pass comes before.
@@ -80,12 +79,12 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         ++paints;
-        failFrom = failing > 0 ? kLargeAllocation : 0;
+        failNext = failing > 0;
         if (failing > 0) {
             --failing;
         }
         TImage::paintEvent(event);
-        failFrom = 0;
+        failNext = false;
     }
 };
 
@@ -193,7 +192,6 @@ TEST(PaintFault, AllocationOfAPictureFailingAgainIsReportedOnceUntilAPaintSuccee
     EXPECT_EQ(boxes.seen.size(), 1U) << "the failures in a row were reported more than once";
 
     image.repaint();
-    // Its band is kept for later paints; a wider picture needs a wider one.
     image.Picture->Bitmap->assign(pictures::Picture(400, 100));
     image.failing = 1;
     image.repaint();

@@ -10,10 +10,12 @@ namespace pictures {
 // A red component above this becomes white, one at or below it black.
 inline constexpr std::uint8_t kRedThreshold = 127;
 
-// The rule for one pixel: only red decides; green and blue are ignored.
+// The rule for one pixel: only red decides; green and blue are ignored. Red is taken as a Color, not a
+// byte: a loop of one type only is one the compiler vectorises down a picture's column, which lies
+// bottom up in memory (picture.h).
 constexpr Color blackOrWhite(Color source) noexcept
 {
-    return GetRValue(source) > kRedThreshold ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    return (source & 0xFF) > kRedThreshold ? RGB(255, 255, 255) : RGB(0, 0, 0);
 }
 
 // Converts the stored-size source picture into the target one, pixel by pixel: x from 0 to

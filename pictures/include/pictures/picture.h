@@ -19,11 +19,27 @@ inline constexpr int kStoredHeight = 488;
 // What reading outside a picture yields. No pixel can hold it: a colour value's top byte is always 0.
 inline constexpr Color kNoPixel = 0xFFFFFFFF;
 
+// How a picture keeps a pixel: 0xFFRRGGBB, opaque, the layout a window paints without converting it
+// (Qt's QImage::Format_RGB32). Reads and writes convert from and to the Windows layout.
+using StoredPixel = std::uint32_t;
+
+constexpr StoredPixel toStored(Color color) noexcept
+{
+    return 0xFF000000 | (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+}
+
+constexpr Color fromStored(StoredPixel stored) noexcept
+{
+    return (stored & 0xFF) << 16 | (stored & 0xFF00) | (stored >> 16 & 0xFF);
+}
+
 // A grid of colour values, x the column from the left and y the row from the top. The pixels lie in
-// one contiguous buffer, row after row, so that a window can paint them without converting them.
+// one contiguous buffer as stored pixels, column after column from the left, each from the bottom up:
+// the conversion walks a column as one straight pass, which the compiler vectorises, and the buffer is
+// row after row of the picture turned a quarter turn to the right, which a window paints turned back.
 //
 // Outside the picture, reading yields kNoPixel and writing is ignored: no access ever touches memory
-// the picture does not own. A picture moved from is 0 x 0.
+// the picture does not own. A written value's top byte is not kept. A picture moved from is 0 x 0.
 class Picture
 {
 public:
@@ -39,30 +55,43 @@ public:
     int width() const noexcept { return static_cast<int>(width_); }
     int height() const noexcept { return static_cast<int>(height_); }
 
-    // A negative coordinate becomes a huge one, outside.
+    // A negative coordinate becomes a huge one, outside. A picture of the stored size is tested against
+    // the constants, not its own sizes: in the conversion's loop, whose bounds are those constants, the
+    // compiler then proves every test true, which leaves the loop over a column free to vectorise.
     bool contains(int x, int y) const noexcept
     {
+        if (storedSize_) {
+            return static_cast<unsigned>(x) < unsigned{kStoredWidth} &&
+                   static_cast<unsigned>(y) < unsigned{kStoredHeight};
+        }
         return static_cast<std::size_t>(x) < width_ && static_cast<std::size_t>(y) < height_;
     }
 
-    // The buffer's address is taken before the bounds test, not only when it passes: a loop of reads and
-    // writes then takes it once, as it does the sizes.
+    // The buffer's address and the place are taken before the bounds test, not only when it passes: a
+    // loop of reads and writes then takes the address and the height once.
     Color pixel(int x, int y) const noexcept
     {
-        const Color* const pixels = pixels_.data();
-        return contains(x, y) ? pixels[index(x, y)] : kNoPixel;
+        const StoredPixel* const pixels = pixels_.data();
+        const std::size_t at = storedAt(x, y);
+        return contains(x, y) ? fromStored(pixels[at]) : kNoPixel;
     }
 
     void setPixel(int x, int y, Color color) noexcept
     {
-        Color* const pixels = pixels_.data();
+        StoredPixel* const pixels = pixels_.data();
+        const std::size_t at = storedAt(x, y);
         if (contains(x, y)) {
-            pixels[index(x, y)] = color;
+            pixels[at] = toStored(color);
         }
     }
 
-    std::span<const Color> pixels() const noexcept { return pixels_; }
-    std::span<Color> pixels() noexcept { return pixels_; }
+    // The pixels as stored, and where in them the pixel (x, y) of the picture lies.
+    std::span<const StoredPixel> stored() const noexcept { return pixels_; }
+    std::span<StoredPixel> stored() noexcept { return pixels_; }
+    std::size_t storedAt(int x, int y) const noexcept
+    {
+        return static_cast<std::size_t>(x) * height_ + (height_ - 1 - static_cast<std::size_t>(y));
+    }
 
     friend bool operator==(const Picture&, const Picture&) = default;
 
@@ -93,16 +122,12 @@ private:
         }
     };
 
-    std::size_t index(int x, int y) const noexcept
-    {
-        return static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x);
-    }
-
-    // Held as std::size_t, which a pixel store cannot alias: a loop of writes then reads the sizes once
-    // instead of after every store.
+    // Held as std::size_t and bool, which a pixel store cannot alias: a loop of writes then reads them
+    // once instead of after every store.
     std::size_t width_;
     std::size_t height_;
-    std::vector<Color, LeaveUnsetAllocator<Color>> pixels_;
+    bool storedSize_;
+    std::vector<StoredPixel, LeaveUnsetAllocator<StoredPixel>> pixels_;
 };
 
 } // namespace pictures

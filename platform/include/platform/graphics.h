@@ -116,9 +116,9 @@ private:
     void write(int x, int y, pictures::Color color) noexcept
     {
         picture_.setPixel(x, y, color);
-        if (picture_.contains(x, y)) [[likely]] {
-            changed_ = true;
-        }
+        // Or-ed in, not set under a test: a loop of writes then has no branch of its own left, and sets
+        // the flag once.
+        changed_ |= picture_.contains(x, y);
     }
 
     pictures::Picture picture_{0, 0};

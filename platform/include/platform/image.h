@@ -3,9 +3,7 @@
 #include "platform/device_ratio_follower.h"
 #include "platform/graphics.h"
 
-#include <QImage>
 #include <QWidget>
-#include <vector>
 
 // A picture control: draws its picture unscaled from its top-left corner, one pixel of it on each
 // device pixel, opaque, and repaints when the picture changes. With AutoSize it is held at its
@@ -40,9 +38,5 @@ private:
     TPicture picture_;
     bool autoSize_ = false;
     double ratio_ = 1; // the ratio its form laid it out at
-    // Rows of the picture as they are painted, with an opaque fourth byte, made by the first paint and
-    // kept: later paints allocate nothing of their own.
-    std::vector<pictures::Color> band_;
-    QImage bandImage_;
     bool paintFailureReported_ = false;
 };
