@@ -116,11 +116,11 @@ TForm1& shownForm1()
 // with the previous result painted. Gives the number of repaints it saw, which must be one a round.
 long long repaintImage2(const platform::testing::PaintCounter& image2Paints)
 {
-    const long long before = image2Paints.paints;
-    for (int round = 0; round < kRoundsToRepaint && image2Paints.paints == before; ++round) {
+    const long long before = image2Paints.count;
+    for (int round = 0; round < kRoundsToRepaint && image2Paints.count == before; ++round) {
         QCoreApplication::processEvents();
     }
-    return image2Paints.paints - before;
+    return image2Paints.count - before;
 }
 
 // The press's threshold written plainly on stored pixels, red in the third byte: white or black.
@@ -297,7 +297,7 @@ void BM_RepaintImage2AgainstPlainWidget(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(image2Repainted + plainRepainted).count());
     }
 
-    if (image2Paints.paints != state.iterations() || plainPaints.paints != state.iterations()) {
+    if (image2Paints.count != state.iterations() || plainPaints.count != state.iterations()) {
         state.SkipWithError("a repaint of Image2 or of the plain widget was not exactly one paint");
     }
     using benchmark::Counter;

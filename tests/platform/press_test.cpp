@@ -13,6 +13,7 @@
 
 namespace {
 
+using platform::testing::EventCounter;
 using platform::testing::PaintCounter;
 using platform::testing::settle;
 using platform::testing::ShownForm;
@@ -39,11 +40,11 @@ TEST_P(PressTest, ConvertsAndRepaintsTheRightPictureOnce)
 
     for (int press = 1; press <= 2; ++press) {
         SCOPED_TRACE(testing::Message() << "press " << press);
-        left.paints = right.paints = 0;
+        left.count = right.count = 0;
         GetParam().press(*form->Button1);
         settle();
-        EXPECT_EQ(right.paints, 1);
-        EXPECT_EQ(left.paints, 0);
+        EXPECT_EQ(right.count, 1);
+        EXPECT_EQ(left.count, 0);
         EXPECT_EQ(form->Image2->Picture->Bitmap->picture(), platform::testing::convertedSource());
         EXPECT_EQ(form->Image1->Picture->Bitmap->picture(), pictures::testing::storedSource());
     }
@@ -70,5 +71,48 @@ INSTANTIATE_TEST_SUITE_P(
                         [](TButton& button) { QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier); }},
                     Press{"Click", [](TButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }}),
     [](const testing::TestParamInfo<Press>& info) { return info.param.name; });
+
+// A tap of Space, its release already waiting as it is pressed, as a keyboard that sends both at once
+// or a slow machine delivers them: the result is on the screen in one frame, with no frame for the
+// button pressed and released in between.
+TEST(KeyPress, ATapIsAnsweredInOneFrame)
+{
+    ShownForm form;
+    ASSERT_NE(form.get(), nullptr);
+    settle();
+    EventCounter frames(*form.get(), QEvent::UpdateRequest);
+    PaintCounter right(*form->Image2);
+    QTest::keyClick(form->Button1, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(frames.count, 1);
+    EXPECT_EQ(right.count, 1);
+    EXPECT_EQ(form->Image2->Picture->Bitmap->picture(), platform::testing::convertedSource());
+}
+
+// A key held down shows the button pressed, and its release clicks; one held as the focus leaves
+// clicks nothing.
+TEST(KeyPress, AHeldKeyShowsTheButtonPressedUntilItsRelease)
+{
+    for (const bool focusLeaves : {false, true}) {
+        SCOPED_TRACE(focusLeaves ? "the focus leaves" : "the focus stays");
+        ShownForm form;
+        ASSERT_NE(form.get(), nullptr);
+        TButton& button = *form->Button1;
+        PaintCounter painted(button);
+        QTest::keyPress(&button, Qt::Key_Space);
+        settle();
+        EXPECT_TRUE(button.isDown());
+        EXPECT_GE(painted.count, 1);
+        if (focusLeaves) {
+            button.clearFocus();
+            settle();
+        }
+        QTest::keyRelease(&button, Qt::Key_Space);
+        settle();
+        EXPECT_FALSE(button.isDown());
+        EXPECT_EQ(form->Image2->Picture->Bitmap->picture() == platform::testing::convertedSource(),
+                  !focusLeaves);
+    }
+}
 
 } // namespace

@@ -20,7 +20,7 @@ void pressSpaceOnFocusedWidget()
 bool waitForPaint(QWidget& widget)
 {
     platform::testing::PaintCounter counter(widget);
-    return QTest::qWaitFor([&] { return counter.paints > 0; }, 5000);
+    return QTest::qWaitFor([&] { return counter.count > 0; }, 5000);
 }
 
 } // namespace robustness

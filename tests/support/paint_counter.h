@@ -1,6 +1,7 @@
 #pragma once
 
-// Counts the paint events a widget receives while the counter lives.
+// Counts the events of one type a widget receives while the counter lives: its paints, or a window's
+// update requests, on which Qt paints its frames.
 
 #include <QEvent>
 #include <QObject>
@@ -8,23 +9,33 @@
 
 namespace platform::testing {
 
-class PaintCounter : public QObject
+class EventCounter : public QObject
 {
 public:
-    explicit PaintCounter(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
-    ~PaintCounter() override { widget_.removeEventFilter(this); }
+    EventCounter(QWidget& widget, QEvent::Type counted) : widget_(widget), counted_(counted)
+    {
+        widget.installEventFilter(this);
+    }
+    ~EventCounter() override { widget_.removeEventFilter(this); }
 
-    long long paints = 0;
+    long long count = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        paints += event->type() == QEvent::Paint;
+        count += event->type() == counted_;
         return false;
     }
 
 private:
     QWidget& widget_;
+    QEvent::Type counted_;
+};
+
+class PaintCounter : public EventCounter
+{
+public:
+    explicit PaintCounter(QWidget& widget) : EventCounter(widget, QEvent::Paint) {}
 };
 
 } // namespace platform::testing

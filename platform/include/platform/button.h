@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 // A push button: OnClick runs on a mouse click, and on Space or Enter while it has the focus. It is
-// never a default button.
+// never a default button. A key's press is drawn in one frame with what OnClick draws.
 class TButton : public QPushButton
 {
     Q_OBJECT
@@ -22,5 +22,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool keyDown_ = false; // pressed by a key not yet released
 };
