@@ -65,9 +65,11 @@ void TImage::paintPicture(const QRect& exposed)
     // the picture starts on the first that Qt gives the control (it rounds each edge to the nearest,
     // a half up).
     const auto [place, scale, covered] = platform::paintedPlace(painter);
-    const qreal ratio = devicePixelRatioF();
-    // One picture pixel on each of the device pixels at the widget's ratio: on a buffer of another
-    // ratio (see device_pixels.h), on as many of the buffer's as the compositor shows as one.
+    // The ratio the form laid the control out at, the one its size holds the picture at: the form lays
+    // it out again before Qt next paints it at another.
+    const qreal ratio = ratio_;
+    // One picture pixel on each of the device pixels at that ratio: on a buffer of another ratio (see
+    // device_pixels.h), on as many of the buffer's as the compositor shows as one.
     const qreal toBuffer = covered / (ratio * scale);
     const QTransform toDevice(toBuffer, 0, 0, toBuffer, -place.x(), -place.y());
     const auto firstGiven = [ratio](int logical) {
