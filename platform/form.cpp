@@ -73,13 +73,14 @@ void TForm::loaded()
 bool TForm::event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Show:
-        // The first frame shows the view scrolled to the focused control. Chosen before the window is
-        // activated, whose handling in Qt would otherwise pick the focus and scroll with a margin.
-        if (!focusChosen_) {
-            focusChosen_ = true;
+    case QEvent::WindowActivate:
+        // Before Qt's own handling, which would otherwise pick the focus and scroll with a margin.
+        if (!activated_) {
+            activated_ = true;
             focusFirstControl();
         }
+        break;
+    case QEvent::Show:
         followScreen();
         fitOuterSizeToFrame();
         break;
