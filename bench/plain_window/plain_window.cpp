@@ -5,13 +5,13 @@
 // the right one in the same order (x outside, y inside; red above 127 white, anything else black).
 // Nothing in it is tuned.
 
+#include "bench/form1_look.h"
+
 #include <QApplication>
-#include <QFont>
 #include <QImage>
 #include <QMargins>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QWidget>
@@ -117,14 +117,7 @@ int main(int argc, char** argv)
     white.fill(Qt::white);
 
     Window window;
-    window.setFrameShape(QFrame::NoFrame);
-    window.setWindowTitle(QStringLiteral("Form1"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    window.setFont(font);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    window.setPalette(palette);
+    bench::dressAsForm1(window);
 
     auto* client = new QWidget;
     auto* image1 = new PictureView(source, client);

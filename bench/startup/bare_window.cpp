@@ -8,12 +8,12 @@
 // that whatever the real program spends on reading its description and decoding its pictures counts
 // as its own start-up cost.
 
+#include "bench/form1_look.h"
+
 #include <QApplication>
-#include <QFont>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QWidget>
@@ -71,14 +71,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
 
     QScrollArea window;
-    window.setFrameShape(QFrame::NoFrame);
-    window.setWindowTitle(QStringLiteral("Form1"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    window.setFont(font);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    window.setPalette(palette);
+    bench::dressAsForm1(window);
 
     auto* client = new QWidget;
     auto* source = new PictureView(greyRamp(), client);
