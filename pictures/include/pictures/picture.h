@@ -37,6 +37,9 @@ constexpr Color fromStored(StoredPixel stored) noexcept
 // one contiguous buffer as stored pixels, column after column from the left, each from the bottom up:
 // the conversion walks a column as one straight pass, which the compiler vectorises, and the buffer is
 // row after row of the picture turned a quarter turn to the right, which a window paints turned back.
+// The other quarter turn (columns from the right, each top down) would let the conversion walk forwards,
+// a fifth faster, but Qt's copy that turns it back is 8 % slower, which leaves a repaint at more than
+// 1.5 times a plain image's (docs/performance.md).
 //
 // Outside the picture, reading yields kNoPixel and writing is ignored: no access ever touches memory
 // the picture does not own. A written value's top byte is not kept. A picture moved from is 0 x 0.
