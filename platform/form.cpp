@@ -73,14 +73,13 @@ void TForm::loaded()
 bool TForm::event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::WindowActivate:
-        // Before Qt's own handling, which would otherwise pick the focus and scroll with a margin.
-        if (!activated_) {
-            activated_ = true;
+    case QEvent::Show:
+        // The first frame shows the view scrolled to the focused control. Chosen before the window is
+        // activated, whose handling in Qt would otherwise pick the focus and scroll with a margin.
+        if (!focusChosen_) {
+            focusChosen_ = true;
             focusFirstControl();
         }
-        break;
-    case QEvent::Show:
         followScreen();
         fitOuterSizeToFrame();
         break;
@@ -422,8 +421,16 @@ void TForm::focusFirstControl()
     for (QWidget* control : tabStops()) {
         if (control->isEnabled() && control->isVisibleTo(this)) {
             control->setFocus(Qt::ActiveWindowFocusReason);
-            ensureWidgetVisible(control, 0, 0);
             keepFocusInView_ = true;
+            // Once the scroll area has laid out its scroll bars for the range the layout gave it.
+            QMetaObject::invokeMethod(
+                this,
+                [this, control = QPointer<QWidget>(control)] {
+                    if (control != nullptr) {
+                        ensureWidgetVisible(control, 0, 0);
+                    }
+                },
+                Qt::QueuedConnection);
             return;
         }
     }

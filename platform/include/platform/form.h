@@ -113,6 +113,6 @@ private:
     bool layoutPending_ = false;
     bool outerSizeFitted_ = false;
     bool sizeImposed_ = false; // the window manager chose the window's size
-    bool activated_ = false;
+    bool focusChosen_ = false;
     bool keepFocusInView_ = false; // as the window opened, until it is laid out for another screen
 };
