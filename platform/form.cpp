@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -217,8 +218,12 @@ void TForm::apply(platform::Layout layout)
         resizedOn_ = {screen(), inDevicePixels(QRect(geometry().topLeft(), asked_), screen())};
     }
     const double growth = layout_.textHeight / layout_.screen.ratio / textHeightBefore;
-    scrollOnceLaidOut(QPoint(static_cast<int>(std::lround(scrolled.x() * growth)),
-                             static_cast<int>(std::lround(scrolled.y() * growth))));
+    const QPoint position(static_cast<int>(std::lround(scrolled.x() * growth)),
+                          static_cast<int>(std::lround(scrolled.y() * growth)));
+    scrollOnceLaidOut([this, position] {
+        horizontalScrollBar()->setValue(position.x());
+        verticalScrollBar()->setValue(position.y());
+    });
 }
 
 // Qt tells the window system the largest size in device pixels, its own "no limit" times the ratio:
@@ -287,16 +292,10 @@ void TForm::placeComponents()
     }
 }
 
-// Once the scroll area has taken the new range.
-void TForm::scrollOnceLaidOut(QPoint position)
+// Once the scroll area has taken the range the layout gave it and laid out its bars for it.
+void TForm::scrollOnceLaidOut(std::function<void()> scroll)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, position] {
-            horizontalScrollBar()->setValue(position.x());
-            verticalScrollBar()->setValue(position.y());
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, std::move(scroll), Qt::QueuedConnection);
 }
 
 // Laid out again once the window system has told all it has to tell of the change, the window's new
@@ -422,15 +421,11 @@ void TForm::focusFirstControl()
         if (control->isEnabled() && control->isVisibleTo(this)) {
             control->setFocus(Qt::ActiveWindowFocusReason);
             keepFocusInView_ = true;
-            // Once the scroll area has laid out its scroll bars for the range the layout gave it.
-            QMetaObject::invokeMethod(
-                this,
-                [this, control = QPointer<QWidget>(control)] {
-                    if (control != nullptr) {
-                        ensureWidgetVisible(control, 0, 0);
-                    }
-                },
-                Qt::QueuedConnection);
+            scrollOnceLaidOut([this, control = QPointer<QWidget>(control)] {
+                if (control != nullptr) {
+                    ensureWidgetVisible(control, 0, 0);
+                }
+            });
             return;
         }
     }

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSize>
+#include <functional>
 #include <vector>
 
 // A form: an ordinary top-level window whose components sit on a client area that scrolls by itself.
@@ -76,7 +77,7 @@ private:
     void followScreenChange();
     bool movedByOwnResize() const;
     void keepScreen();
-    void scrollOnceLaidOut(QPoint position);
+    void scrollOnceLaidOut(std::function<void()> scroll);
     void followScreen();
     void watchScreen();
     void applyFontAndColors();
