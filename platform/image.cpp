@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
+#include <QRegion>
 #include <cmath>
 #include <utility>
 
@@ -18,6 +18,7 @@ static_assert(pictures::toStored(pictures::kBlack) >> 24 == 0xFF);
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(Picture->Bitmap, &TBitmap::changed, this, &TImage::pictureChanged);
 }
 
@@ -32,7 +33,10 @@ void TImage::followDeviceRatio(double ratio)
 {
     ratio_ = ratio;
     holdSize();
-    updateOpacity();
+    // Below a ratio of 1 Qt 6.4 fills the background around an opaque control in logical pixels,
+    // unscaled (see device_pixels.h), which leaves device pixels beside the control unpainted. Qt 6.8
+    // fills it in device pixels: the condition can go with Qt 6.4.
+    setAttribute(Qt::WA_OpaquePaintEvent, ratio >= 1);
 }
 
 void TImage::paintEvent(QPaintEvent* event)
@@ -77,7 +81,13 @@ void TImage::paintPicture(const QRect& exposed)
     };
     const QRect shown(firstGiven(place.x()), firstGiven(place.y()), picture.width(), picture.height());
     const QRectF placed = exposed.translated(place);
-    const QRect area = QRectF(placed.topLeft() * ratio, placed.size() * ratio).toAlignedRect() & shown;
+    const QRect exposedOnDevice = QRectF(placed.topLeft() * ratio, placed.size() * ratio).toAlignedRect();
+    // The control paints what it covers beside the picture too, so that Qt paints nothing beneath it.
+    painter.setWorldTransform(toDevice);
+    for (const QRect& beside : QRegion(exposedOnDevice).subtracted(shown)) {
+        painter.fillRect(beside, palette().window());
+    }
+    const QRect area = exposedOnDevice & shown;
     if (area.isEmpty()) {
         return;
     }
@@ -90,30 +100,13 @@ void TImage::paintPicture(const QRect& exposed)
     painter.drawImage(inTurned.topLeft(), turned, inTurned);
 }
 
-void TImage::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    updateOpacity();
-}
-
 void TImage::pictureChanged()
 {
     holdSize();
-    updateOpacity();
     update();
     // A screen reader learns that the picture it describes is another now.
     QAccessibleEvent changed(this, QAccessible::VisibleDataChanged);
     QAccessible::updateAccessibility(&changed);
-}
-
-void TImage::updateOpacity()
-{
-    const TBitmap& bitmap = *Picture->Bitmap;
-    // Below a ratio of 1 Qt 6.4 fills the background around an opaque control in logical pixels,
-    // unscaled (see device_pixels.h), which leaves device pixels beside the control unpainted. Qt 6.8
-    // fills it in device pixels: the ratio's condition can go with Qt 6.4.
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 ratio_ >= 1 && bitmap.Width() >= width() * ratio_ && bitmap.Height() >= height() * ratio_);
 }
 
 void TImage::holdSize()

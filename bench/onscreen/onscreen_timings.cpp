@@ -43,6 +43,9 @@ namespace {
 constexpr double kPatienceMs = 20'000;
 // How long a window draws nothing before it counts as settled.
 constexpr double kQuietMs = 500;
+// How long a starting window draws nothing before it is read back: the X server serves one request at a
+// time, and a read of the whole window while the program still draws would hold its drawing up.
+constexpr double kSettleMs = 30;
 // Between presses, after the last drawing, so that each finds the program idle.
 constexpr double kBetweenPressesMs = 100;
 // Rectangles drawn closer together than this are one frame: one flush puts its rectangles back to back.
@@ -161,6 +164,8 @@ public:
             const bool drew = drawnWithin(window, kQuietMs);
             if (!drew && passing) {
                 return completeAt;
+            }
+            while (drawnWithin(window, kSettleMs) && now() <= until) {
             }
             if (now() > until) {
                 fail(running.program().name +

@@ -27,13 +27,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void paintPicture(const QRect& exposed);
     void pictureChanged();
     void holdSize();
-    void updateOpacity();
 
     TPicture picture_;
     bool autoSize_ = false;
