@@ -83,9 +83,11 @@ void TImage::paintPicture(const QRect& exposed)
     const QRectF placed = exposed.translated(place);
     const QRect exposedOnDevice = QRectF(placed.topLeft() * ratio, placed.size() * ratio).toAlignedRect();
     // The control paints what it covers beside the picture too, so that Qt paints nothing beneath it.
-    painter.setWorldTransform(toDevice);
-    for (const QRect& beside : QRegion(exposedOnDevice).subtracted(shown)) {
-        painter.fillRect(beside, palette().window());
+    if (!shown.contains(exposedOnDevice)) {
+        painter.setWorldTransform(toDevice);
+        for (const QRect& beside : QRegion(exposedOnDevice).subtracted(shown)) {
+            painter.fillRect(beside, palette().window());
+        }
     }
     const QRect area = exposedOnDevice & shown;
     if (area.isEmpty()) {

@@ -153,7 +153,8 @@ public:
 
     // Waits until the window has shown its complete view and drawn nothing for kQuietMs; returns when
     // the view became complete for good: the last drawing before the first of the checks that passed
-    // since the last one that failed.
+    // since the last one that failed. Each check reads the window once it has drawn nothing for
+    // kSettleMs.
     double readyView(const Running& running, const std::string& layout)
     {
         const xcb_window_t window = running.window();

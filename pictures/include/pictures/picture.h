@@ -23,14 +23,16 @@ inline constexpr Color kNoPixel = 0xFFFFFFFF;
 // (Qt's QImage::Format_RGB32). Reads and writes convert from and to the Windows layout.
 using StoredPixel = std::uint32_t;
 
+// The two layouts are each other's bytes reversed, but for the top byte. Written as one byte swap, a
+// read of one component is folded by the compiler into one shift, where three masked parts were not.
 constexpr StoredPixel toStored(Color color) noexcept
 {
-    return 0xFF000000 | (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+    return 0xFF000000 | __builtin_bswap32(color) >> 8;
 }
 
 constexpr Color fromStored(StoredPixel stored) noexcept
 {
-    return (stored & 0xFF) << 16 | (stored & 0xFF00) | (stored >> 16 & 0xFF);
+    return __builtin_bswap32(stored) >> 8;
 }
 
 // A grid of colour values, x the column from the left and y the row from the top. The pixels lie in
