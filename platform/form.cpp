@@ -83,6 +83,12 @@ bool TForm::event(QEvent* event)
         }
         followScreen();
         fitOuterSizeToFrame();
+        // Laid out without measuring its font, the form has it measured once shown, while the window
+        // manager frames the window, so that Qt reads the desktop's fonts then and not in the first
+        // paint. The text height itself is wanted only on a move to another screen.
+        if (!layout_.textHeight) {
+            QMetaObject::invokeMethod(this, [this] { textHeight(layout_); }, Qt::QueuedConnection);
+        }
         break;
     case QEvent::Resize:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
@@ -162,7 +168,7 @@ void TForm::layOut()
     const platform::ScreenFacts screen{logicalDpiY() * ratio, ratio,
                                        shownOn != nullptr ? shownOn->availableGeometry() : QRect()};
     if (screen != layout_.screen) {
-        apply(platform::layOut(described_, screen, platform::textHeightsOf(platform::toQFont(font_))));
+        apply(platform::layOut(described_, screen, textHeights()));
     }
     setUpdatesEnabled(true);
 }
@@ -188,14 +194,23 @@ void TForm::renewWindowForOutputScale()
 }
 #endif
 
+platform::TextHeights TForm::textHeights() const
+{
+    return platform::textHeightsOf(platform::toQFont(font_));
+}
+
+int TForm::textHeight(const platform::Layout& layout) const
+{
+    return platform::textHeightOf(layout, textHeights());
+}
+
 void TForm::apply(platform::Layout layout)
 {
     if (!layout.warning.isEmpty()) {
         std::fprintf(stderr, "warning: %s\n", qUtf8Printable(layout.warning));
     }
     const QPoint scrolled = scrolledBeforeChange_;
-    const double textHeightBefore = layout_.textHeight / layout_.screen.ratio; // in logical pixels
-    layout_ = std::move(layout);
+    const platform::Layout before = std::exchange(layout_, std::move(layout));
     placeComponents();
     applyFontAndColors();
     updateScrollRange();
@@ -217,7 +232,9 @@ void TForm::apply(platform::Layout layout)
         requestOuterSize();
         resizedOn_ = {screen(), inDevicePixels(QRect(geometry().topLeft(), asked_), screen())};
     }
-    const double growth = layout_.textHeight / layout_.screen.ratio / textHeightBefore;
+    // In logical pixels.
+    const double growth =
+        (textHeight(layout_) / layout_.screen.ratio) / (textHeight(before) / before.screen.ratio);
     const QPoint position(static_cast<int>(std::lround(scrolled.x() * growth)),
                           static_cast<int>(std::lround(scrolled.y() * growth)));
     scrollOnceLaidOut([this, position] {

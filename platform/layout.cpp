@@ -44,6 +44,11 @@ TextHeights textHeightsOf(const QFont& font)
     };
 }
 
+int textHeightOf(const Layout& layout, const TextHeights& textHeights)
+{
+    return layout.textHeight ? *layout.textHeight : textHeights(-layout.fontHeight);
+}
+
 Layout layOut(const DescribedLayout& described, const ScreenFacts& screen, const TextHeights& textHeights)
 {
     Layout layout;
@@ -58,16 +63,22 @@ Layout layOut(const DescribedLayout& described, const ScreenFacts& screen, const
     // Within what a form's font can be, which a description of few pixels per inch could leave.
     layout.fontHeight = std::clamp(nearest(described.fontHeight * usable / described.pixelsPerInch),
                                    FontHeight::kMin, FontHeight::kMax);
-    layout.textHeight = textHeights(-layout.fontHeight);
-    // Scaled by that over the same font's text height at the description's resolution, whatever face
-    // stands in for the one the description was made with: by exactly 1 at that resolution.
-    const int describedTextHeight = textHeights(-described.fontHeight);
+    // Scaled by the font's text height over the same font's at the description's font height, whatever
+    // face stands in for the one the description was made with: by exactly 1 at that height, which is
+    // not measured. The first font measured has Qt read all of the desktop's fonts, a few milliseconds
+    // that a window laid out at the description's resolution need not wait for.
+    int textHeight = 1;
+    int describedTextHeight = 1;
+    if (layout.fontHeight != described.fontHeight) {
+        layout.textHeight = textHeight = textHeights(-layout.fontHeight);
+        describedTextHeight = textHeights(-described.fontHeight);
+    }
     // Qt's font engines take whole logical pixel sizes: the one nearest the height in device pixels.
     layout.fontPixelSize = std::max(1, nearest(-layout.fontHeight / screen.ratio));
 
     const auto scaled = [&](const QRect& r) {
         const auto device = [&](int value) {
-            return nearest(static_cast<double>(value) * layout.textHeight / describedTextHeight);
+            return nearest(static_cast<double>(value) * textHeight / describedTextHeight);
         };
         const auto edge = [&](int value) { return nearest(value / screen.ratio); };
         const QRect inDevicePixels(device(r.x()), device(r.y()), device(r.width()), device(r.height()));

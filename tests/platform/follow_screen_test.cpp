@@ -106,10 +106,11 @@ TEST(FollowScreen, KeepsWhatWasAtTheTopLeftOfTheView)
     form->horizontalScrollBar()->setValue(10);
     form->verticalScrollBar()->setValue(60);
     const QPoint shownAt = form->Image2->mapTo(form->viewport(), QPoint(0, 0));
-    const double textHeightBefore = form->layout().textHeight;
+    const platform::TextHeights textHeights = platform::textHeightsOf(platform::toQFont(*form->Font));
+    const double textHeightBefore = platform::textHeightOf(form->layout(), textHeights);
     moveTo(*form.get(), "right", 192);
     const QPoint device = form->Image2->mapTo(form->viewport(), QPoint(0, 0)) * 2;
-    const double growth = form->layout().textHeight / textHeightBefore;
+    const double growth = platform::textHeightOf(form->layout(), textHeights) / textHeightBefore;
     EXPECT_NEAR(device.x(), shownAt.x() * growth, 2.5);
     EXPECT_NEAR(device.y(), shownAt.y() * growth, 2.5);
     EXPECT_EQ(form->client()->pos(),

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -29,7 +30,7 @@ struct LayoutCase
     int pixelsPerInch;
     int fontHeight;
     int fontPixelSize;
-    int textHeight;
+    std::optional<int> textHeight; // none where nothing is to be measured
     QRect outer;
     QRect image1;
     QRect image2;
@@ -47,10 +48,18 @@ TEST_P(LayoutTest, PlacesTheFormAndItsComponents)
 {
     const LayoutCase& c = GetParam();
     QFont dejaVu("DejaVu Sans");
-    const platform::TextHeights textHeights =
+    const platform::TextHeights face =
         c.substitute ? platform::TextHeights(substituteTextHeight) : platform::textHeightsOf(dejaVu);
+    int measured = 0;
+    const platform::TextHeights textHeights = [&](int pixelHeight) {
+        ++measured;
+        return face(pixelHeight);
+    };
     const platform::Layout layout =
         platform::layOut(describedMainForm(), {c.resolution, c.ratio, {}}, textHeights);
+    // The first font measured has Qt read every font of the desktop: at the description's font height,
+    // where nothing scales, none is.
+    EXPECT_EQ(measured, c.textHeight ? 2 : 0);
     EXPECT_EQ(layout.screen, (platform::ScreenFacts{c.resolution, c.ratio, {}}));
     EXPECT_EQ(layout.pixelsPerInch, c.pixelsPerInch);
     EXPECT_EQ(layout.fontHeight, c.fontHeight);
@@ -70,7 +79,7 @@ constexpr QRect kButton1(448, 544, 105, 41);
 INSTANTIATE_TEST_SUITE_P(
     Screens, LayoutTest,
     testing::Values(
-        LayoutCase{"DejaVu96", false, 96, 1, 96, -11, 11, 13, kOuter, kImage1, kImage2, kButton1},
+        LayoutCase{"DejaVu96", false, 96, 1, 96, -11, 11, std::nullopt, kOuter, kImage1, kImage2, kButton1},
         LayoutCase{"DejaVu96AtRatio1_5",
                    false,
                    96,
@@ -78,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    96,
                    -11,
                    7,
-                   13,
+                   std::nullopt,
                    {177, 209, 464, 320},
                    {75, 11, 238, 325},
                    {338, 11, 238, 325},
@@ -155,9 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {108, 16, 343, 469},
                    {488, 16, 343, 469},
                    {431, 523, 101, 40}},
-        LayoutCase{"Substitute96", true, 96, 1, 96, -11, 11, 16, kOuter, kImage1, kImage2, kButton1},
+        LayoutCase{"Substitute96", true, 96, 1, 96, -11, 11, std::nullopt, kOuter, kImage1, kImage2,
+                   kButton1},
         // A step in resolution too small to change the font changes nothing else either.
-        LayoutCase{"Substitute97", true, 97, 1, 97, -11, 11, 16, kOuter, kImage1, kImage2, kButton1},
+        LayoutCase{"Substitute97", true, 97, 1, 97, -11, 11, std::nullopt, kOuter, kImage1, kImage2,
+                   kButton1},
         LayoutCase{"Substitute192",
                    true,
                    192,

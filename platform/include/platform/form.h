@@ -72,6 +72,8 @@ private:
     void renewWindowForOutputScale();
 #endif
     void apply(platform::Layout layout);
+    platform::TextHeights textHeights() const;
+    int textHeight(const platform::Layout& layout) const;
     void limitToDevicePixels();
     void placeComponents();
     void followScreenChange();

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QFont;
@@ -36,7 +37,9 @@ struct Layout
     int pixelsPerInch = 0;        // the resolution it was made at: the screen's, where a screen can have it
     int fontHeight = 0;           // negative, as a description's
     int fontPixelSize = 0;        // the whole logical pixel size Qt's font engines are given
-    int textHeight = 0;
+    // The font's text height at fontHeight, which the layout scaled by; none where fontHeight is the
+    // description's, where every place keeps its size and nothing needed measuring (textHeightOf).
+    std::optional<int> textHeight;
     QRect outer;
     std::vector<QRect> components; // in the description's order
     QString warning;               // why the screen's resolution was not used; empty where it was
@@ -48,6 +51,9 @@ struct Layout
 using TextHeights = std::function<int(int pixelHeight)>;
 
 TextHeights textHeightsOf(const QFont& font);
+
+// The layout's text height: the one it was scaled by, or the font's measured now.
+int textHeightOf(const Layout& layout, const TextHeights& textHeights);
 
 // The layout in device pixels at the screen's resolution: the font by that resolution over the
 // description's, every place and size by the text height the font has there over the text height the
